@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+// The general settings: filled once at start-up from the config "general" of
+// type "general", read directly by every subsystem afterwards.
+struct Settings {
+    int windows_width = 0;
+    int windows_height = 0;
+    float maximum_frame_rate = 0;
+    float minimum_frame_rate = 0;
+    float widgets_z = 0;
+    int map_tile_size = 0;
+    int map_default_tile = 0;
+    int day_length = 0;
+    int action_interval = 0;
+    int max_spawn = 0;
+    int max_edibles = 0;
+    int player_dies = 0;
+    std::string images_path;
+    std::string default_image_name;
+    std::string fonts_path;
+    std::string scripts_path;
+    std::string configs_path;
+
+    // Loads the config files of file type "config" and reads the seventeen
+    // keys. False only when the config folder cannot be listed.
+    bool load();
+};
+
+extern Settings settings;

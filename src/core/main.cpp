@@ -1,0 +1,7 @@
+#include "core/Blobbit.h"
+
+int main(int, char**)
+{
+    Blobbit game;
+    return game.play();
+}

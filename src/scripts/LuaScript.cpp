@@ -1,0 +1,281 @@
+#include "scripts/lua.h"
+
+#include "core/Debug.h"
+#include "core/DirectoryListing.h"
+#include "core/Settings.h"
+#include "scripts/ScriptFunctions.h"
+
+#include <cstdio>
+
+namespace {
+
+LuaScript* configState = nullptr;
+
+// The message of a failed load or run, which Lua leaves on the stack.
+std::string errorText(lua_State* state)
+{
+    const char* text = lua_tostring(state, -1);
+    return text ? text : "(error object is not a string)";
+}
+
+// A config-library error waiting to be raised in a script's state.
+std::string& pendingError()
+{
+    static std::string text;
+    return text;
+}
+bool errorPending = false;
+
+} // namespace
+
+int LuaScript::runningScripts = 0;
+
+// ---- the states ------------------------------------------------------------
+
+LuaScript* LuaScript::instance()
+{
+    if (!configState) {
+        configState = new LuaScript();
+        configState->executeFile("data/scripts/configs.lua");
+    }
+    return configState;
+}
+
+void LuaScript::destroyInstance()
+{
+    delete configState;
+    configState = nullptr;
+}
+
+LuaScript::LuaScript()
+{
+    openState();
+}
+
+LuaScript::~LuaScript()
+{
+    closeState();
+}
+
+void LuaScript::openState()
+{
+    state = luaL_newstate();
+    luaL_openlibs(state);
+}
+
+void LuaScript::closeState()
+{
+    if (state)
+        lua_close(state);
+    state = nullptr;
+}
+
+bool LuaScript::executeFile(std::string path)
+{
+    if (luaL_loadfile(state, path.c_str()) != 0) {
+        debug(3, "Open " + path + " failed " + errorText(state) + "\n");
+        lua_pop(state, 1);
+        return false;
+    }
+    ++runningScripts;
+    const int status = lua_pcall(state, 0, 0, 0);
+    --runningScripts;
+    if (status != 0) {
+        debug(3, "Execute " + path + " failed: " + errorText(state) + "\n");
+        lua_pop(state, 1);
+        return false;
+    }
+    return true;
+}
+
+bool LuaScript::runScript(const std::string& name)
+{
+    const std::string folder = settings.scripts_path.empty() ? "data/scripts/" : settings.scripts_path;
+    return executeFile(folder + name + ".lua");
+}
+
+bool LuaScript::registerFunctions()
+{
+    for (int group = 0; group < scriptFunctionGroupCount; ++group)
+        for (const ScriptFunction* function = scriptFunctionGroups[group]; function->name; ++function) {
+            lua_pushcclosure(state, function->function, 0);
+            lua_setfield(state, LUA_GLOBALSINDEX, function->name);
+        }
+    return true;
+}
+
+// ---- errors ----------------------------------------------------------------
+
+void LuaScript::fail(lua_State* state, const std::string& message)
+{
+    if (runningScripts > 0) {
+        if (!errorPending)
+            pendingError() = message;
+        errorPending = true;
+        return;
+    }
+    // No protected call is active in any state: this ends in Lua's panic
+    // handler, which prints the message on standard error and exits with 1.
+    lua_pushstring(state, message.c_str());
+    lua_error(state);
+}
+
+bool LuaScript::hasPendingError()
+{
+    return errorPending;
+}
+
+int LuaScript::raisePendingError(lua_State* scriptState, int results)
+{
+    if (!errorPending)
+        return results;
+    luaL_where(scriptState, 1);
+    lua_pushstring(scriptState, pendingError().c_str());
+    lua_concat(scriptState, 2);
+    pendingError().clear();
+    errorPending = false;
+    return lua_error(scriptState);
+}
+
+void LuaScript::reportCallError(const char* name, const char* const* args, int count)
+{
+    std::string message = std::string("Config library call ") + name + "(";
+    for (int i = 0; i < count; ++i)
+        message += std::string(i ? ", \"" : "\"") + args[i] + "\"";
+    message += ") failed: " + errorText(state);
+    lua_pop(state, 1);
+    fail(state, message);
+}
+
+LuaStackGuard::LuaStackGuard(lua_State* state, const char* file, int line)
+    : state(state), file(file), line(line), top(lua_gettop(state))
+{
+}
+
+void LuaStackGuard::check() const
+{
+    const int difference = lua_gettop(state) - top;
+    if (difference == 0)
+        return;
+    char message[160];
+    std::snprintf(message, sizeof message, "Lua stack corrupted! %d fields. File [%s] line[%d]\n", difference, file, line);
+    LuaScript::fail(state, message);
+}
+
+// ---- scalar reads ----------------------------------------------------------
+
+bool readValue(lua_State* state, int index, bool* out)
+{
+    *out = false;
+    if (lua_type(state, index) != LUA_TBOOLEAN)
+        return false;
+    *out = lua_toboolean(state, index) != 0;
+    return true;
+}
+
+bool readValue(lua_State* state, int index, int* out)
+{
+    *out = 0;
+    if (!lua_isnumber(state, index))
+        return false;
+    // Truncated toward zero; values beyond the int range are clamped rather
+    // than left to an undefined conversion.
+    const lua_Number number = lua_tonumber(state, index);
+    if (number != number)
+        *out = 0;
+    else if (number >= 2147483647.0)
+        *out = 2147483647;
+    else if (number <= -2147483648.0)
+        *out = -2147483647 - 1;
+    else
+        *out = static_cast<int>(number);
+    return true;
+}
+
+bool readValue(lua_State* state, int index, float* out)
+{
+    *out = 0.0f;
+    if (!lua_isnumber(state, index))
+        return false;
+    *out = static_cast<float>(lua_tonumber(state, index));
+    return true;
+}
+
+bool readValue(lua_State* state, int index, std::string* out)
+{
+    out->clear();
+    if (!lua_isstring(state, index))
+        return false;
+    size_t length = 0;
+    const char* text = lua_tolstring(state, index, &length);
+    out->assign(text, length);
+    return true;
+}
+
+// ---- config access ---------------------------------------------------------
+
+std::string LuaScript::configsDirectory()
+{
+    return settings.configs_path.empty() ? "data/defs/" : settings.configs_path;
+}
+
+bool LuaScript::loadConfig(const std::string& path)
+{
+    const char* args[] = {path.c_str()};
+    int ignored = 0;
+    callFunction("load", args, 1, &ignored);
+    return true;
+}
+
+bool LuaScript::loadAllConfigs(const std::string& type)
+{
+    const std::string directory = configsDirectory();
+    debug(3, "Loading " + type + "\n");
+    DirectoryListing listing;
+    if (!listing.open(directory)) {
+        debug(3, "\tFAIL\n");
+        debug(3, "Bad directory." + directory + "\n");
+        return false;
+    }
+    int found = 0;
+    int loaded = 0;
+    std::string entry;
+    while (listing.next(&entry)) {
+        const size_t dot = entry.rfind('.');
+        const std::string fileType = dot == std::string::npos ? entry : entry.substr(dot + 1);
+        if (fileType != type)
+            continue;
+        ++found;
+        if (loadConfig(directory + entry))
+            ++loaded;
+    }
+    listing.close();
+    debugf(3, "Loaded %d from %d config files.\n", loaded, found);
+    return true;
+}
+
+std::string LuaScript::getOneFromSeveral(const std::string& first, const std::string& second)
+{
+    const char* args[] = {first.c_str(), second.c_str()};
+    std::string result;
+    callFunction("getOneFromSeveral", args, 2, &result);
+    return result;
+}
+
+bool LuaScript::getSubconfigsList(const std::string& type, std::vector<std::string>* out)
+{
+    const char* args[] = {type.c_str()};
+    return callFunction("getSubconfigsList", args, 1, out);
+}
+
+bool LuaScript::getSubconfigsLength(const std::string& type, int* out)
+{
+    const char* args[] = {type.c_str()};
+    return callFunction("getSubconfigsLength", args, 1, out);
+}
+
+bool LuaScript::getSubconfigs(const std::string& type, std::vector<TextRecord>* out)
+{
+    const char* args[] = {type.c_str()};
+    return callFunction("getSubconfigs", args, 1, out);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// The functions offered to scripts, registered in the script state. They are
+// kept in small groups, each in its own file with its own table.
+
+#include "scripts/lua.h"
+
+struct ScriptFunction {
+    const char* name;
+    lua_CFunction function;
+};
+
+// Each group ends with a {nullptr, nullptr} entry; registration follows this order.
+extern const ScriptFunction configFunctions[];
+extern const ScriptFunction* const scriptFunctionGroups[];
+extern const int scriptFunctionGroupCount;
+
+// Wraps the work of a script function. Argument errors raised by the work
+// leave through this frame, which holds nothing to destroy; an error of the
+// config library, deferred while C++ frames were live, is raised here once
+// the work has returned.
+template <int (*work)(lua_State*)>
+int scriptFunction(lua_State* state)
+{
+    return LuaScript::raisePendingError(state, work(state));
+}
+
+// Argument checks shared by the script functions: "number" accepts numbers
+// and numeric strings, "text" strings and numbers.
+inline void checkNumber(lua_State* state, int position, const char* message)
+{
+    if (!lua_isnumber(state, position))
+        luaL_argerror(state, position, message);
+}
+
+inline void checkText(lua_State* state, int position, const char* message)
+{
+    if (!lua_isstring(state, position))
+        luaL_argerror(state, position, message);
+}

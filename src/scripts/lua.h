@@ -1,0 +1,185 @@
+#pragma once
+
+// The Lua host: one wrapper per Lua state, the typed reads of config values
+// and the stack guard that watches them.
+//
+// Lua errors are longjmps here (the system's Lua is built as C), so no code
+// in this file lets a Lua error cross a C++ frame that owns an object with a
+// destructor: the config library is always called through lua_pcall, and
+// what goes wrong is reported only after the C++ locals are gone.
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+#include <lualib.h>
+}
+
+#include <map>
+#include <string>
+#include <vector>
+
+using TextRecord = std::map<std::string, std::string>;
+using IntRecord = std::map<std::string, int>;
+using IntListRecord = std::map<std::string, std::vector<int>>;
+
+// Records the stack height when made; check() at the end of the guarded code
+// raises "Lua stack corrupted!" when the height differs. There is deliberately
+// no destructor doing this: raising a Lua error from a destructor would jump
+// over the rest of the C++ frames.
+struct LuaStackGuard {
+    LuaStackGuard(lua_State* state, const char* file, int line);
+    void check() const;
+
+    lua_State* state;
+    const char* file;
+    int line;
+    int top;
+};
+
+// Converts the value at a stack index into a destination; true when the value
+// had the Lua type the destination accepts. Scalars are zeroed first; lists
+// and records are only appended to.
+bool readValue(lua_State* state, int index, bool* out);
+bool readValue(lua_State* state, int index, int* out);
+bool readValue(lua_State* state, int index, float* out);
+bool readValue(lua_State* state, int index, std::string* out);
+template <typename T>
+bool readValue(lua_State* state, int index, std::vector<T>* out);
+template <typename V>
+bool readValue(lua_State* state, int index, std::map<std::string, V>* out);
+
+class LuaScript {
+public:
+    // The config state: created on first use, running "data/scripts/configs.lua".
+    static LuaScript* instance();
+    static void destroyInstance();
+
+    LuaScript();
+    ~LuaScript();
+    LuaScript(const LuaScript&) = delete;
+    LuaScript& operator=(const LuaScript&) = delete;
+
+    void openState();
+    void closeState();
+    lua_State* luaState() const { return state; }
+
+    bool executeFile(std::string path);
+    bool runScript(const std::string& name);
+    bool registerFunctions();
+
+    // Calls the global Lua function `name` with text arguments and converts
+    // its one result. A Lua error in the call is reported by reportCallError.
+    template <typename T>
+    bool callFunction(std::string name, const char* const* args, int count, T* out);
+
+    // Config access: the contract with the config library.
+    template <typename T>
+    bool get(std::string field, std::string name, std::string type, T* out)
+    {
+        const char* args[] = {field.c_str(), name.c_str(), type.c_str()};
+        return callFunction("get", args, 3, out);
+    }
+    bool loadConfig(const std::string& path);
+    bool loadAllConfigs(const std::string& type);
+    std::string getOneFromSeveral(const std::string& first, const std::string& second);
+    bool getSubconfigsList(const std::string& type, std::vector<std::string>* out);
+    bool getSubconfigsLength(const std::string& type, int* out);
+    bool getSubconfigs(const std::string& type, std::vector<TextRecord>* out);
+
+    // A config-library error met while a script runs cannot be raised where it
+    // happens (C++ frames lie in between); it waits here until the script
+    // function that caused it has returned to its own frame, which raises it
+    // in the script's state. Returns the function's result count otherwise.
+    static int raisePendingError(lua_State* scriptState, int results);
+    static bool hasPendingError();
+
+    // The configs folder: configs_path, or "data/defs/" when it is empty.
+    static std::string configsDirectory();
+
+    // Reports a failure of host code against a Lua state: raised at once when no
+    // script runs (no protected call is active, so Lua's panic handler ends the
+    // program with the message on standard error), else kept as pending error.
+    static void fail(lua_State* state, const std::string& message);
+
+private:
+    void reportCallError(const char* name, const char* const* args, int count);
+
+    lua_State* state = nullptr;
+    static int runningScripts;
+};
+
+// ---- templates -------------------------------------------------------------
+
+namespace luadetail {
+inline int absoluteIndex(lua_State* state, int index)
+{
+    return (index < 0 && index > LUA_REGISTRYINDEX) ? lua_gettop(state) + index + 1 : index;
+}
+} // namespace luadetail
+
+template <typename T>
+bool readValue(lua_State* state, int index, std::vector<T>* out)
+{
+    index = luadetail::absoluteIndex(state, index);
+    if (lua_type(state, index) != LUA_TTABLE || !lua_checkstack(state, 4))
+        return false;
+    LuaStackGuard guard(state, "scripts/lua", __LINE__);
+    lua_pushvalue(state, index);
+    const int length = static_cast<int>(lua_objlen(state, -1));
+    for (int i = 1; i <= length; ++i) {
+        lua_rawgeti(state, -1, i);
+        T element{};
+        readValue(state, -1, &element);
+        out->push_back(std::move(element));
+        lua_pop(state, 1);
+    }
+    lua_pop(state, 1);
+    guard.check();
+    return true;
+}
+
+template <typename V>
+bool readValue(lua_State* state, int index, std::map<std::string, V>* out)
+{
+    index = luadetail::absoluteIndex(state, index);
+    if (lua_type(state, index) != LUA_TTABLE || !lua_checkstack(state, 5))
+        return false;
+    LuaStackGuard guard(state, "scripts/lua", __LINE__);
+    lua_pushvalue(state, index);
+    lua_pushnil(state);
+    while (lua_next(state, -2)) {
+        // Convert a copy of the key: converting a number key in place would
+        // break the traversal.
+        lua_pushvalue(state, -2);
+        std::string key;
+        readValue(state, -1, &key);
+        lua_pop(state, 1);
+        V value{};
+        readValue(state, -1, &value);
+        (*out)[key] = std::move(value);
+        lua_pop(state, 1);
+    }
+    lua_pop(state, 1);
+    guard.check();
+    return true;
+}
+
+template <typename T>
+bool LuaScript::callFunction(std::string name, const char* const* args, int count, T* out)
+{
+    if (hasPendingError() || !lua_checkstack(state, count + 1))
+        return false;
+    LuaStackGuard guard(state, "scripts/lua", __LINE__);
+    lua_getfield(state, LUA_GLOBALSINDEX, name.c_str());
+    for (int i = 0; i < count; ++i)
+        lua_pushstring(state, args[i]);
+    bool result = false;
+    if (lua_pcall(state, count, 1, 0) == 0) {
+        result = readValue(state, -1, out);
+        lua_pop(state, 1);
+    } else {
+        reportCallError(name.c_str(), args, count);
+    }
+    guard.check();
+    return result;
+}
