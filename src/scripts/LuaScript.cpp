@@ -137,6 +137,19 @@ int LuaScript::raisePendingError(lua_State* scriptState, int results)
     return lua_error(scriptState);
 }
 
+bool LuaScript::pushCallResult(const char* name, const char* const* args, int count)
+{
+    if (hasPendingError())
+        return false;
+    lua_getfield(state, LUA_GLOBALSINDEX, name);
+    for (int i = 0; i < count; ++i)
+        lua_pushstring(state, args[i]);
+    if (lua_pcall(state, count, 1, 0) == 0)
+        return true;
+    reportCallError(name, args, count);
+    return false;
+}
+
 void LuaScript::reportCallError(const char* name, const char* const* args, int count)
 {
     std::string message = std::string("Config library call ") + name + "(";

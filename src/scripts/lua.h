@@ -68,7 +68,7 @@ public:
     bool registerFunctions();
 
     // Calls the global Lua function `name` with text arguments and converts
-    // its one result. A Lua error in the call is reported by reportCallError.
+    // its one result. A Lua error in the call is reported through fail().
     template <typename T>
     bool callFunction(std::string name, const char* const* args, int count, T* out);
 
@@ -102,6 +102,10 @@ public:
     static void fail(lua_State* state, const std::string& message);
 
 private:
+    // Calls the function under lua_pcall and leaves its one result on the
+    // stack; false, with nothing pushed, when an error is pending or the call
+    // failed (the failure is then reported).
+    bool pushCallResult(const char* name, const char* const* args, int count);
     void reportCallError(const char* name, const char* const* args, int count);
 
     lua_State* state = nullptr;
@@ -167,19 +171,15 @@ bool readValue(lua_State* state, int index, std::map<std::string, V>* out)
 template <typename T>
 bool LuaScript::callFunction(std::string name, const char* const* args, int count, T* out)
 {
-    if (hasPendingError() || !lua_checkstack(state, count + 1))
+    if (!lua_checkstack(state, count + 1))
         return false;
     LuaStackGuard guard(state, "scripts/lua", __LINE__);
-    lua_getfield(state, LUA_GLOBALSINDEX, name.c_str());
-    for (int i = 0; i < count; ++i)
-        lua_pushstring(state, args[i]);
-    bool result = false;
-    if (lua_pcall(state, count, 1, 0) == 0) {
-        result = readValue(state, -1, out);
-        lua_pop(state, 1);
-    } else {
-        reportCallError(name.c_str(), args, count);
-    }
+    // A call that is skipped or fails reads as nil, so a scalar destination
+    // still ends up zeroed, as after any read that finds nothing.
+    if (!pushCallResult(name.c_str(), args, count))
+        lua_pushnil(state);
+    const bool result = readValue(state, -1, out);
+    lua_pop(state, 1);
     guard.check();
     return result;
 }

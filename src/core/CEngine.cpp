@@ -1,0 +1,125 @@
+#include "core/CEngine.h"
+
+#include "core/Debug.h"
+#include "core/Settings.h"
+#include "core/StepClock.h"
+#include "graphics/Graphics.h"
+#include "input/Bindings.h"
+#include "input/InputCode.h"
+
+#include <cstdlib>
+#include <string>
+
+CEngine::~CEngine()
+{
+    SDL_Quit();
+}
+
+void CEngine::init()
+{
+    debug(3, "Loading defaults.\n");
+    if (!settings.load()) {
+        debug(1, "Loading default configuration failed. Exiting.");
+        std::exit(1);
+    }
+
+    debug(1, "Initializing SDL...\t");
+    std::atexit(SDL_Quit);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
+        debug(0, "[FAIL]\n");
+        debug(1, std::string("Couldn't initialize SDL: ") + SDL_GetError() + "\n");
+        std::exit(1);
+    }
+
+    setCaption("Loading...");
+    if (!SDL_GetVideoInfo())
+        debug(1, std::string("Video query failed: ") + SDL_GetError() + "\n");
+
+    Graphics& graphics = Graphics::instance();
+    graphics.setGlAttributes();
+    if (!graphics.setScreen(
+            SDL_SetVideoMode(settings.windows_width, settings.windows_height, 0, SDL_OPENGL | SDL_HWPALETTE))) {
+        debug(0, "[FAIL]\n");
+        debug(1, std::string("Unable to set up video: ") + SDL_GetError() + "\n");
+        std::exit(1);
+    }
+    graphics.initGl(settings.windows_width, settings.windows_height);
+    debug(0, "Done\n");
+
+    openJoystick();
+    additionalInit();
+}
+
+void CEngine::openJoystick()
+{
+    const int count = SDL_NumJoysticks();
+    if (count <= 0)
+        return;
+    debugf(1, "%d joysticks were found:\n", count);
+    for (int i = 0; i < count; ++i) {
+        const char* name = SDL_JoystickName(i);
+        debugf(2, "%s\n", name ? name : "");
+    }
+    SDL_JoystickEventState(SDL_ENABLE);
+    joystick = SDL_JoystickOpen(0);
+}
+
+void CEngine::run()
+{
+    lastFrameTicks = 0;
+    quitRequested = false;
+    StepClock clock(settings.maximum_frame_rate, settings.minimum_frame_rate);
+
+    while (!quitRequested) {
+        now = SDL_GetTicks();
+        frameRate.sample(now);
+        int elapsed = static_cast<int>(now - lastFrameTicks);
+        pumpEvents();
+        if (inactive)
+            continue;
+
+        for (int steps = clock.stepsFor(elapsed); steps > 0; --steps)
+            update(&elapsed);
+        lastFrameTicks = now;
+
+        frameRate.frameDrawn();
+        render();
+        SDL_Delay(1);
+    }
+    onExit();
+}
+
+void CEngine::pumpEvents()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_ACTIVEEVENT && (event.active.state & SDL_APPACTIVE)) {
+            inactive = event.active.gain == 0;
+            if (inactive)
+                onDeactivate();
+            else
+                onActivate();
+        } else if (event.type == SDL_QUIT) {
+            quit();
+        }
+        const InputCode input = translateEvent(event);
+        if (input.code > 0)
+            bindings.dispatch(input.code, input.pressed);
+    }
+}
+
+void CEngine::setCaption(const char* text)
+{
+    currentCaption = text;
+    SDL_WM_SetCaption(text, nullptr);
+}
+
+int CEngine::windowWidth() const
+{
+    return settings.windows_width;
+}
+
+int CEngine::windowHeight() const
+{
+    return settings.windows_height;
+}

@@ -1,0 +1,123 @@
+// The image half of Graphics: image files become textures once and are
+// cached by the name they were asked for.
+
+#include "core/Debug.h"
+#include "core/Settings.h"
+#include "graphics/Graphics.h"
+
+#include <GL/gl.h>
+#include <SDL_image.h>
+
+namespace {
+
+bool isPowerOfTwo(int value)
+{
+    return (value & (value - 1)) == 0;
+}
+
+} // namespace
+
+std::unique_ptr<Image> Graphics::getImage(const std::string& name)
+{
+    if (name.empty())
+        return nullptr;
+    Image* cached = findImage(name);
+    if (!cached || cached->textureName() == 0) {
+        SDL_Surface* surface = loadSurface(name);
+        if (!surface) {
+            debug(3, name + " not loaded.\n");
+            return nullptr;
+        }
+        cached = createTexture(surface);
+        storeImage(cached, name);
+        SDL_FreeSurface(surface);
+    }
+    return std::make_unique<Image>(*cached);
+}
+
+SDL_Surface* Graphics::loadSurface(const std::string& name)
+{
+    SDL_Surface* surface = loadImageFile(settings.images_path + name);
+    if (!surface && name != settings.default_image_name)
+        return loadSurface(settings.default_image_name);
+    return surface;
+}
+
+SDL_Surface* Graphics::loadImageFile(const std::string& path)
+{
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        debug(3, "Could not load " + path + "\n");
+        return nullptr;
+    }
+    SDL_Surface* converted = nullptr;
+    if (!isPowerOfTwo(loaded->w))
+        debug(3, path + " width is not a power of 2!\n");
+    else if (!isPowerOfTwo(loaded->h))
+        debug(3, path + " height is not a power of 2!\n");
+    else
+        converted = SDL_DisplayFormatAlpha(loaded);
+    SDL_FreeSurface(loaded);
+    return converted;
+}
+
+Image* Graphics::createTexture(SDL_Surface* surface)
+{
+    const int bytesPerPixel = surface->format->BytesPerPixel;
+    const bool redFirst = surface->format->Rmask == 0xFF;
+    GLenum format = 0;
+    if (bytesPerPixel == 4)
+        format = redFirst ? GL_RGBA : GL_BGRA;
+    else if (bytesPerPixel == 3)
+        format = redFirst ? GL_RGB : GL_BGR;
+    else
+        debug(3, "Image is not truecolor..  this will probably break.\n");
+
+    Image* image = new Image();
+    image->width = surface->w;
+    image->height = surface->h;
+
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // Pixels of an unknown layout are not uploaded: the texture stays empty
+    // rather than being filled from a misread buffer.
+    if (format != 0)
+        glTexImage2D(GL_TEXTURE_2D, 0, bytesPerPixel, surface->w, surface->h, 0, format, GL_UNSIGNED_BYTE,
+                     surface->pixels);
+    image->texture = std::make_shared<unsigned int>(name);
+    return image;
+}
+
+Image* Graphics::findImage(const std::string& name)
+{
+    const auto found = imageCache.find(name);
+    return found == imageCache.end() ? nullptr : found->second;
+}
+
+void Graphics::storeImage(Image* image, const std::string& name)
+{
+    if (!image)
+        return;
+    Image*& slot = imageCache[name];
+    if (slot == image)
+        return;
+    if (slot)
+        freeImage(slot);
+    slot = image;
+}
+
+void Graphics::freeImage(Image* image)
+{
+    if (!image)
+        return;
+    if (image->texture && *image->texture != 0) {
+        const GLuint name = *image->texture;
+        glDeleteTextures(1, &name);
+        // Copies share the handle: they now see no texture.
+        *image->texture = 0;
+    }
+    delete image;
+}

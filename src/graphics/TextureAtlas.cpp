@@ -1,0 +1,104 @@
+#include "core/Debug.h"
+#include "graphics/AtlasLayout.h"
+#include "graphics/Graphics.h"
+#include "world/TileType.h"
+
+#include <cmath>
+#include <string>
+
+TexCoords* makeTexCoords(float x, float y, float width, float height, int textureWidth, int textureHeight,
+                         bool mirrored)
+{
+    if (x == 0 && y == 0 && width == 0 && height == 0)
+        return nullptr;
+    const float uLeft = x / textureWidth;
+    const float uRight = (x + width) / textureWidth;
+    const float vTop = y / textureHeight;
+    const float vBottom = (y + height) / textureHeight;
+    const float left = mirrored ? uRight : uLeft;
+    const float right = mirrored ? uLeft : uRight;
+    TexCoords* texCoords = new TexCoords();
+    texCoords->corner[0] = {left, vTop};
+    texCoords->corner[1] = {left, vBottom};
+    texCoords->corner[2] = {right, vTop};
+    texCoords->corner[3] = {right, vBottom};
+    return texCoords;
+}
+
+int nextPowerOfTwo(int value)
+{
+    // Stops at 2^30 so that a huge value cannot overflow into a negative size.
+    int power = 2;
+    while (power < value && power < (1 << 30))
+        power <<= 1;
+    return power;
+}
+
+AtlasLayout layoutAtlas(int tileSize, int count)
+{
+    AtlasLayout layout;
+    layout.tileSize = tileSize;
+    const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+    layout.width = nextPowerOfTwo(columns * tileSize);
+    layout.tilesPerRow = layout.width / tileSize;
+    layout.rows = static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(layout.tilesPerRow)));
+    layout.height = nextPowerOfTwo(layout.rows * tileSize);
+    return layout;
+}
+
+namespace {
+
+// The NUL inside keeps the key apart from every image name, which comes from
+// a C string.
+const std::string atlasKey("Texture Atlas\0", 14);
+
+// Copies the tile's square into its cell. A tile whose image cannot be loaded
+// keeps no coordinates and leaves its cell transparent.
+void placeTile(Graphics& graphics, TileType& tile, SDL_Surface* atlas, const AtlasLayout& layout, int index)
+{
+    SDL_Surface* surface = graphics.loadSurface(tile.imageName);
+    if (!surface)
+        return;
+    const int cellX = layout.cellX(index);
+    const int cellY = layout.cellY(index);
+    tile.texCoords = makeTexCoords(static_cast<float>(cellX), static_cast<float>(cellY),
+                                   static_cast<float>(layout.tileSize), static_cast<float>(layout.tileSize),
+                                   layout.width, layout.height, false);
+    // Without per-surface alpha the blit copies the pixels and their alpha as they are.
+    SDL_SetAlpha(surface, 0, 255);
+    SDL_Rect source;
+    source.x = static_cast<Sint16>(static_cast<int>(tile.x));
+    source.y = static_cast<Sint16>(static_cast<int>(tile.y));
+    source.w = static_cast<Uint16>(layout.tileSize);
+    source.h = static_cast<Uint16>(layout.tileSize);
+    SDL_Rect cell;
+    cell.x = static_cast<Sint16>(cellX);
+    cell.y = static_cast<Sint16>(cellY);
+    cell.w = static_cast<Uint16>(layout.tileSize);
+    cell.h = static_cast<Uint16>(layout.tileSize);
+    SDL_UpperBlit(surface, &source, atlas, &cell);
+    SDL_FreeSurface(surface);
+}
+
+} // namespace
+
+void Graphics::buildAtlas(int tileSize, TileType* tiles, int count)
+{
+    if (tileSize <= 0 || count <= 0)
+        return;
+    const AtlasLayout layout = layoutAtlas(tileSize, count);
+    SDL_Surface* atlas = SDL_CreateRGBSurface(SDL_SRCALPHA, layout.width, layout.height, 32, 0x000000FF, 0x0000FF00,
+                                              0x00FF0000, 0xFF000000);
+    if (!atlas) {
+        debugf(1, "Could not create the %dx%d tile atlas: %s\n", layout.width, layout.height, SDL_GetError());
+        return;
+    }
+    SDL_SetAlpha(atlas, 0, 255);
+    for (int i = 0; i < count; ++i)
+        placeTile(*this, tiles[i], atlas, layout, i);
+    Image* image = createTexture(atlas);
+    SDL_FreeSurface(atlas);
+    storeImage(image, atlasKey);
+    for (int i = 0; i < count; ++i)
+        tiles[i].image = image;
+}

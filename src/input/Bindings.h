@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+class CEngine;
+
+// Turns input codes into actions: a fixed table names each code, and the
+// bindings config maps key names to action names.
+class Bindings {
+public:
+    Bindings();
+
+    // The target of the "exit" action; set before load().
+    void setEngine(CEngine* game);
+    // Reads field "keys" of config "game", type "bindings". Entries are added
+    // to those already held; missing bindings leave every input without effect.
+    void load();
+    // Runs the action bound to the key that code names, if any.
+    void dispatch(int code, std::int16_t pressed);
+
+    // The name of an input code, or the empty text when it has none.
+    std::string keyName(int code) const;
+
+private:
+    CEngine* engine = nullptr;
+    std::map<int, std::string> keyNames;
+    std::map<std::string, std::string> keys;
+};
+
+extern Bindings bindings;
