@@ -4,6 +4,9 @@
 #include "graphics/Graphics.h"
 #include "input/Bindings.h"
 #include "scripts/lua.h"
+#include "world/Camera.h"
+#include "world/Map.h"
+#include "world/TileTable.h"
 
 namespace {
 
@@ -32,12 +35,16 @@ void Blobbit::additionalInit()
     }
     bindings.setEngine(this);
     bindings.load();
+    tileTable.load();
+    worldMap.load();
 }
 
 void Blobbit::render()
 {
     Graphics& graphics = Graphics::instance();
     graphics.beginFrame();
+    camera.apply();
+    worldMap.draw();
     graphics.endFrame();
 }
 

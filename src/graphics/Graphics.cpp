@@ -48,6 +48,9 @@ void Graphics::initGl(int width, int height)
 void Graphics::beginFrame()
 {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // A view translation made outside a frame (the camera starts following
+    // during start-up) must not add to this frame's own.
+    glLoadIdentity();
 }
 
 void Graphics::translateView(int x, int y, int z)

@@ -26,6 +26,14 @@ std::string& pendingError()
 }
 bool errorPending = false;
 
+std::string takePendingError()
+{
+    std::string text = pendingError();
+    pendingError().clear();
+    errorPending = false;
+    return text;
+}
+
 } // namespace
 
 int LuaScript::runningScripts = 0;
@@ -80,9 +88,16 @@ bool LuaScript::executeFile(std::string path)
     ++runningScripts;
     const int status = lua_pcall(state, 0, 0, 0);
     --runningScripts;
+    // An error that never reached the script (its own code failed first)
+    // must not outlive the run and silence later config reads.
+    const std::string missed = runningScripts == 0 && errorPending ? takePendingError() : std::string();
     if (status != 0) {
         debug(3, "Execute " + path + " failed: " + errorText(state) + "\n");
         lua_pop(state, 1);
+        return false;
+    }
+    if (!missed.empty()) {
+        debug(3, "Execute " + path + " failed: " + missed + "\n");
         return false;
     }
     return true;
@@ -130,10 +145,8 @@ int LuaScript::raisePendingError(lua_State* scriptState, int results)
     if (!errorPending)
         return results;
     luaL_where(scriptState, 1);
-    lua_pushstring(scriptState, pendingError().c_str());
+    lua_pushstring(scriptState, takePendingError().c_str());
     lua_concat(scriptState, 2);
-    pendingError().clear();
-    errorPending = false;
     return lua_error(scriptState);
 }
 

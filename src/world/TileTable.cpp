@@ -1,0 +1,103 @@
+#include "world/TileTable.h"
+
+#include "core/Debug.h"
+#include "core/Settings.h"
+#include "graphics/Graphics.h"
+#include "scripts/lua.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+TileTable tileTable;
+
+namespace {
+
+const std::string* field(const TextRecord& record, const char* key)
+{
+    const auto found = record.find(key);
+    return found == record.end() ? nullptr : &found->second;
+}
+
+// The record of one tile config, as it lies in the table before the atlas.
+TileType readTile(const TextRecord& record)
+{
+    TileType tile;
+    if (const std::string* name = field(record, "name"))
+        tile.id = std::atoi(name->c_str());
+    if (const std::string* offsetX = field(record, "offsetx"))
+        tile.x = static_cast<float>(std::atof(offsetX->c_str()));
+    if (const std::string* offsetY = field(record, "offsety"))
+        tile.y = static_cast<float>(std::atof(offsetY->c_str()));
+    tile.width = static_cast<float>(settings.map_tile_size);
+    tile.height = static_cast<float>(settings.map_tile_size);
+    if (const std::string* image = field(record, "image")) {
+        // A cut name could name some other file; an empty one makes the
+        // atlas show the default image, which is plainly a stand-in.
+        if (image->size() > static_cast<size_t>(TileType::imageNameLength))
+            debugf(3, "Tile %d: image name \"%s\" is longer than %d characters and is not used.\n", tile.id,
+                   image->c_str(), TileType::imageNameLength);
+        else
+            std::memcpy(tile.imageName, image->c_str(), image->size() + 1);
+    }
+    return tile;
+}
+
+} // namespace
+
+TileTable::~TileTable()
+{
+    for (TileType& tile : tiles)
+        delete tile.texCoords;
+}
+
+bool TileTable::load()
+{
+    if (loaded) {
+        debug(5, "Tiles already loaded.");
+        return false;
+    }
+    // The list reader appends, so the empty record stays first.
+    std::vector<TextRecord> records(1);
+    if (!LuaScript::instance()->getSubconfigs("tiles", &records)) {
+        debug(1, "Tiles configs opening error or no tiles found.\n");
+        return false;
+    }
+    count = static_cast<int>(records.size());
+    debugf(5, "Tiles found: %d\n", count);
+
+    tiles.clear();
+    tiles.reserve(records.size());
+    for (const TextRecord& record : records)
+        tiles.push_back(readTile(record));
+    std::sort(tiles.begin(), tiles.end(), [](const TileType& a, const TileType& b) { return a.id < b.id; });
+
+    Graphics::instance().buildAtlas(settings.map_tile_size, tiles.data(), count);
+    loaded = true;
+    return true;
+}
+
+TileType TileTable::find(int id) const
+{
+    if (!loaded || tiles.empty()) {
+        debug(3, "Tiles not loaded.\n");
+        TileType none;
+        none.id = -1;
+        return none;
+    }
+    if (id >= tiles.front().id && id <= tiles.back().id) {
+        size_t low = 0;
+        size_t high = tiles.size();
+        while (low < high) {
+            const size_t mid = low + (high - low) / 2;
+            if (tiles[mid].id < id)
+                low = mid + 1;
+            else
+                high = mid;
+        }
+        if (tiles[low].id == id)
+            return tiles[low];
+    }
+    debugf(3, "Tile with id %d not found.\n", id);
+    return tiles.front();
+}
