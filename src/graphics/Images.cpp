@@ -37,7 +37,9 @@ std::unique_ptr<Image> Graphics::getImage(const std::string& name)
 
 SDL_Surface* Graphics::loadSurface(const std::string& name)
 {
-    SDL_Surface* surface = loadImageFile(settings.images_path + name);
+    // An empty name names no file (the empty tile type has one): it goes
+    // straight to the default image instead of trying to load the folder.
+    SDL_Surface* surface = name.empty() ? nullptr : loadImageFile(settings.images_path + name);
     if (!surface && name != settings.default_image_name)
         return loadSurface(settings.default_image_name);
     return surface;

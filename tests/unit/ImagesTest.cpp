@@ -61,6 +61,16 @@ TEST_F(Images, EmptyNameYieldsNoneSilently)
     EXPECT_EQ(printed, "");
 }
 
+TEST_F(Images, EmptyNameLoadsTheDefaultSurfaceWithoutTryingTheFolder)
+{
+    output.start();
+    SDL_Surface* surface = graphics.loadSurface("");
+    EXPECT_EQ(output.stop(), "");
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->w, 32);
+    SDL_FreeSurface(surface);
+}
+
 TEST_F(Images, RequestsShareOneTextureAndKeepTheirOwnColours)
 {
     writeImage("shared.png", 8, 4);
