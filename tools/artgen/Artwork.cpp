@@ -1,0 +1,29 @@
+#include "Artwork.h"
+
+#include "Diamond.h"
+#include "Pictures.h"
+
+const std::vector<PictureFile>& pictureFiles()
+{
+    static const std::vector<PictureFile> files = {
+        {"terrain.png", {grassPicture, dirtPathPicture, sandPicture, shallowWaterPicture}},
+        {"deepwater.png", {deepWaterPicture}},
+        {"darkgrass.png", {darkGrassPicture}},
+        {"flowers.png", {flowersPicture}},
+        {"rock.png", {rockPicture}},
+        {"default.png", {missingArtPicture}},
+    };
+    return files;
+}
+
+Raster sheetOf(const PictureFile& file)
+{
+    const int used = static_cast<int>(file.pictures.size()) * tileSize;
+    int width = 2;
+    while (width < used)
+        width *= 2;
+    Raster sheet(width, tileSize);
+    for (size_t i = 0; i < file.pictures.size(); ++i)
+        sheet.paste(file.pictures[i](), static_cast<int>(i) * tileSize, 0);
+    return sheet;
+}

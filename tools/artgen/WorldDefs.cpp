@@ -1,0 +1,95 @@
+#include "WorldDefs.h"
+
+#include "Diamond.h"
+#include "Region.h"
+#include "TileKinds.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace {
+
+std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
+
+std::string format(const char* pattern, ...)
+{
+    va_list args;
+    va_start(args, pattern);
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(nullptr, 0, pattern, copy);
+    va_end(copy);
+    std::string text(static_cast<size_t>(length > 0 ? length : 0), '\0');
+    std::vsnprintf(text.data(), text.size() + 1, pattern, args);
+    va_end(args);
+    return text;
+}
+
+std::string tileLine(const TileKind& kind)
+{
+    return format("    [\"%d\"] = { name = \"%d\", image = \"%s\", offsetx = %d, offsety = 0, "
+                  "passability = %g%s }, -- %s\n",
+                  kind.id, kind.id, kind.image, kind.slot * tileSize, kind.passability,
+                  kind.backing ? ", backing = true" : "", kind.label);
+}
+
+std::string regionRecord(const RegionCell& cell)
+{
+    if (cell.backtype != 0)
+        return format("{ type = %d, x = %d, y = %d, backtype = %d },", cell.type, cell.x, cell.y, cell.backtype);
+    return format("{ type = %d, x = %d, y = %d },", cell.type, cell.x, cell.y);
+}
+
+// "= dirt path", "O rock on sand", ...: what the drawing's marks mean.
+std::string legend()
+{
+    std::string text = format("--   . %s (not listed)\n", findTileKind(defaultTileId)->label);
+    for (const RegionMark& mark : regionMarks()) {
+        const TileKind* kind = findTileKind(mark.type);
+        text += format("--   %c %s", mark.mark, kind->label);
+        if (kind->backing)
+            text += format(" on %s", findTileKind(mark.backtype != 0 ? mark.backtype : defaultTileId)->label);
+        text += "\n";
+    }
+    return text;
+}
+
+} // namespace
+
+std::string worldDefs()
+{
+    std::string text = "-- The world: tile types and the map region \"test\".\n"
+                       "-- Written by tools/artgen together with the images (build the target \"art\");\n"
+                       "-- change the generator rather than this file.\n\n";
+    text += "-- Tile types, named by their id. passability scales a walker's speed (0 blocks);\n"
+            "-- a backing tile is drawn over a back tile, given per map position.\n";
+    text += "tiles = {\n";
+    for (const TileKind& kind : tileKinds())
+        text += tileLine(kind);
+    text += "}\n\n";
+    text += format("-- The region around the origin; positions it does not list show tile %d.\n"
+                   "-- Along the grid axes (x to the right, y upward here; on screen this turns by 45 degrees):\n",
+                   defaultTileId);
+    for (const std::string& line : testRegionDrawing())
+        text += "--   " + line + "\n";
+    text += legend();
+    text += "mapregion = {\n    test = { tiles = {\n";
+    const std::vector<RegionCell> cells = testRegion();
+    const int perLine = 4;
+    int onLine = 0;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (i == 0 || cells[i].y != cells[i - 1].y) {
+            text += format("%s        -- y = %d\n", i == 0 ? "" : "\n", cells[i].y);
+            onLine = 0;
+        }
+        if (onLine == perLine) {
+            text += "\n";
+            onLine = 0;
+        }
+        text += onLine == 0 ? "        " : " ";
+        text += regionRecord(cells[i]);
+        ++onLine;
+    }
+    text += "\n    } },\n}\n";
+    return text;
+}

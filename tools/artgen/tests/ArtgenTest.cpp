@@ -1,0 +1,188 @@
+// Checks the generated art against what the map needs of it, and that the
+// committed images and world data are what the generator makes.
+
+#include "Artwork.h"
+#include "Diamond.h"
+#include "Pictures.h"
+#include "Png.h"
+#include "Region.h"
+#include "TileKinds.h"
+#include "WorldDefs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <utility>
+
+namespace {
+
+struct NamedPicture {
+    const char* name;
+    Raster (*draw)();
+};
+
+const NamedPicture groundPictures[] = {
+    {"grass", grassPicture},          {"dark grass", darkGrassPicture},         {"dirt path", dirtPathPicture},
+    {"sand", sandPicture},            {"shallow water", shallowWaterPicture}, {"deep water", deepWaterPicture},
+    {"missing art", missingArtPicture},
+};
+
+const NamedPicture standingPictures[] = {{"flowers", flowersPicture}, {"rock", rockPicture}};
+
+// The picture placed at its own cell and its eight neighbours, as the map
+// places them; the centre cell's square has its top-left pixel at
+// (tileSize, tileSize).
+Raster tiledAround(const Raster& picture)
+{
+    Raster canvas(3 * tileSize, 3 * tileSize);
+    for (int i = -1; i <= 1; ++i)
+        for (int j = -1; j <= 1; ++j)
+            canvas.drawOver(picture, tileSize + (i - j) * tileSize / 2, tileSize - (i + j) * tileSize / 4);
+    return canvas;
+}
+
+float difference(const Rgba& a, const Rgba& b)
+{
+    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+}
+
+} // namespace
+
+TEST(ArtGroundPictures, FillTheDiamondAndJoinNeighboursWithoutGapsOrSeams)
+{
+    for (const NamedPicture& ground : groundPictures) {
+        SCOPED_TRACE(ground.name);
+        const Raster picture = ground.draw();
+        ASSERT_EQ(picture.width(), tileSize);
+        ASSERT_EQ(picture.height(), tileSize);
+        int wrong = 0;
+        for (int y = 0; y < tileSize; ++y)
+            for (int x = 0; x < tileSize; ++x)
+                wrong += picture.at(x, y).a != (insideDiamond(x, y) ? 1.0f : 0.0f);
+        EXPECT_EQ(wrong, 0) << "pixels not opaque inside the diamond or not clear outside it";
+
+        // The bottom half of the centre square is covered by the centre cell
+        // and its four edge neighbours: no pixel may show through.
+        const Raster tiled = tiledAround(picture);
+        int holes = 0;
+        for (int y = tileSize + tileSize / 2; y < 2 * tileSize; ++y)
+            for (int x = tileSize; x < 2 * tileSize; ++x)
+                holes += tiled.at(x, y).a < 1;
+        EXPECT_EQ(holes, 0);
+
+        // Neighbouring pixels differ no more across an edge between two
+        // cells than inside one cell.
+        float across = 0;
+        float inside = 0;
+        int acrossCount = 0;
+        int insideCount = 0;
+        for (int y = tileSize + tileSize / 2; y < 2 * tileSize; ++y)
+            for (int x = tileSize; x < 2 * tileSize - 1; ++x) {
+                const float step = difference(tiled.at(x, y), tiled.at(x + 1, y));
+                const bool sameCell =
+                    insideDiamond(x - tileSize, y - tileSize) == insideDiamond(x + 1 - tileSize, y - tileSize);
+                (sameCell ? inside : across) += step;
+                ++(sameCell ? insideCount : acrossCount);
+            }
+        ASSERT_GT(acrossCount, 0);
+        EXPECT_LT(across / acrossCount, 1.5f * inside / insideCount + 0.01f);
+    }
+}
+
+TEST(ArtStandingPictures, LeaveTheGroundClearAndStayAboveTheLowerNeighbours)
+{
+    for (const NamedPicture& standing : standingPictures) {
+        SCOPED_TRACE(standing.name);
+        const Raster picture = standing.draw();
+        int clearInside = 0;
+        int drawn = 0;
+        int belowEdges = 0;
+        for (int y = 0; y < tileSize; ++y)
+            for (int x = 0; x < tileSize; ++x) {
+                const bool inside = insideDiamond(x, y);
+                const float alpha = picture.at(x, y).a;
+                clearInside += inside && alpha == 0;
+                drawn += alpha > 0;
+                // Cells lower on screen are drawn later and would cut
+                // anything in the bottom half outside the diamond.
+                belowEdges += !inside && y >= tileSize * 3 / 4 && alpha > 0;
+            }
+        EXPECT_GT(clearInside, 0) << "the back tile must show through";
+        EXPECT_GT(drawn, 100);
+        EXPECT_EQ(belowEdges, 0);
+    }
+}
+
+TEST(ArtFiles, ImagesHavePowerOfTwoSizesAndHoldEveryTileSquare)
+{
+    std::set<std::string> names;
+    for (const PictureFile& file : pictureFiles()) {
+        const Raster sheet = sheetOf(file);
+        EXPECT_EQ(sheet.width() & (sheet.width() - 1), 0) << file.name;
+        EXPECT_EQ(sheet.height() & (sheet.height() - 1), 0) << file.name;
+        names.insert(file.name);
+    }
+    EXPECT_EQ(names.count("default.png"), 1u);
+    for (const TileKind& kind : tileKinds()) {
+        SCOPED_TRACE(kind.id);
+        const auto file = std::find_if(pictureFiles().begin(), pictureFiles().end(),
+                                       [&](const PictureFile& f) { return f.name == kind.image; });
+        ASSERT_NE(file, pictureFiles().end());
+        EXPECT_LT(static_cast<size_t>(kind.slot), file->pictures.size());
+    }
+}
+
+TEST(ArtRegion, ListsKnownTilesOncePerPositionAroundTheOrigin)
+{
+    std::set<std::pair<int, int>> positions;
+    int originTile = defaultTileId;
+    for (const RegionCell& cell : testRegion()) {
+        SCOPED_TRACE(std::to_string(cell.x) + ", " + std::to_string(cell.y));
+        const TileKind* kind = findTileKind(cell.type);
+        ASSERT_NE(kind, nullptr);
+        // The region loader writes ids into two characters.
+        EXPECT_TRUE(cell.type >= -9 && cell.type <= 99);
+        EXPECT_TRUE(positions.insert({cell.x, cell.y}).second) << "listed twice";
+        EXPECT_TRUE(std::abs(cell.x) <= 12 && std::abs(cell.y) <= 12);
+        if (cell.backtype != 0) {
+            EXPECT_TRUE(kind->backing) << "a back tile under a tile that is not drawn over one";
+            ASSERT_NE(findTileKind(cell.backtype), nullptr);
+            EXPECT_FALSE(findTileKind(cell.backtype)->backing);
+        }
+        if (cell.x == 0 && cell.y == 0)
+            originTile = cell.type;
+    }
+    EXPECT_GT(findTileKind(originTile)->passability, 0) << "units start at the origin";
+}
+
+TEST(ArtCommittedData, MatchesWhatTheGeneratorMakes)
+{
+    const std::string data = ARTGEN_DATA_DIR;
+    std::ifstream defs(data + "/defs/world.defs", std::ios::binary);
+    std::stringstream text;
+    text << defs.rdbuf();
+    EXPECT_EQ(text.str(), worldDefs()) << "run the build target \"art\" and commit its output";
+
+    for (const PictureFile& file : pictureFiles()) {
+        SCOPED_TRACE(file.name);
+        const std::optional<Raster> committed = readPng(data + "/images/" + file.name);
+        ASSERT_TRUE(committed);
+        const Raster generated = sheetOf(file);
+        ASSERT_EQ(committed->width(), generated.width());
+        ASSERT_EQ(committed->height(), generated.height());
+        int differing = 0;
+        for (int y = 0; y < generated.height(); ++y)
+            for (int x = 0; x < generated.width(); ++x) {
+                const Rgba& a = committed->at(x, y);
+                const Rgba& b = generated.at(x, y);
+                const float tolerance = 1 / 255.0f;
+                const bool colourDiffers = b.a * 255 >= 0.5f && difference(a, b) > 3 * tolerance;
+                differing += std::fabs(a.a - b.a) > tolerance || colourDiffers;
+            }
+        EXPECT_EQ(differing, 0) << "run the build target \"art\" and commit its output";
+    }
+}
