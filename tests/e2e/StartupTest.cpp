@@ -1,0 +1,90 @@
+// Start-up and end of the real game: its first console lines byte for byte,
+// the window captions while it loads and while it runs, and its exit codes.
+#include "GameFolder.h"
+#include "GameProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+// Holds the start-up script until the test creates the file "go", so that
+// the caption shown while the game loads can be seen. Prints nothing.
+const char* const holdingInitScript = R"(local deadline = os.time() + 120
+while os.time() < deadline do
+    local go = io.open("go")
+    if go then
+        go:close()
+        break
+    end
+    os.execute("sleep 0.05")
+end
+)";
+
+TEST(Startup, PrintsItsStepsShowsItsCaptionsAndEndsCleanlyOnSigterm)
+{
+    GameFolder folder;
+    folder.writeMinimalGame();
+    folder.write("data/scripts/init.lua", holdingInitScript);
+    GameProcess game(folder.path());
+    ASSERT_TRUE(game.start());
+
+    ASSERT_TRUE(game.waitForCaption("Loading...")) << game.report();
+    folder.write("go", "");
+    ASSERT_TRUE(game.waitForCaption("Pellamore")) << game.report();
+
+    const std::string firstLines = "3: Loading defaults.\n"
+                                   "3: Loading config\n"
+                                   "3: Loaded 1 from 1 config files.\n"
+                                   "1: Initializing SDL...\t"
+                                   "Done\n"
+                                   "1: Additional Init\n";
+    EXPECT_EQ(game.output().substr(0, firstLines.size()), firstLines) << game.report();
+    EXPECT_EQ(game.output().find("Lua loading failed."), std::string::npos) << game.report();
+
+    ASSERT_TRUE(game.stop()) << game.report();
+    EXPECT_EQ(game.exitCode(), 0) << game.report();
+}
+
+TEST(Startup, EndsWithCodeOneWhenTheConfigsFolderIsMissing)
+{
+    GameFolder folder;
+    folder.writeMinimalGame();
+    folder.remove("data/defs/general.config");
+    folder.remove("data/defs");
+    GameProcess game(folder.path());
+    ASSERT_TRUE(game.start());
+
+    ASSERT_TRUE(game.waitForExit()) << game.report();
+    EXPECT_EQ(game.exitCode(), 1) << game.report();
+    EXPECT_EQ(game.output(), "3: Loading defaults.\n"
+                             "3: Loading config\n"
+                             "3: \tFAIL\n"
+                             "3: Bad directory.data/defs/\n"
+                             "1: Loading default configuration failed. Exiting.")
+        << game.report();
+}
+
+// The game as shipped, with the data of the source tree.
+TEST(Startup, ShippedGameRunsWithoutFailures)
+{
+    GameFolder folder;
+    folder.link("data", std::string(PELLAMORE_SOURCE_DIR) + "/data");
+    GameProcess game(folder.path());
+    ASSERT_TRUE(game.start());
+
+    ASSERT_TRUE(game.waitForCaption("Pellamore")) << game.report();
+    EXPECT_TRUE(game.keepsRunningFor(3000)) << game.report();
+    ASSERT_TRUE(game.stop()) << game.report();
+    EXPECT_EQ(game.exitCode(), 0) << game.report();
+    std::string output = game.output();
+    std::transform(output.begin(), output.end(), output.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* failure : {"fail", "error", "could not", "not loaded", "not found", "not a power", "bad ",
+                                "corrupted"})
+        EXPECT_EQ(output.find(failure), std::string::npos) << failure << "\n" << game.report();
+    EXPECT_EQ(game.errors(), "") << game.report();
+}
+
+} // namespace
