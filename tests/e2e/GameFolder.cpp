@@ -1,13 +1,12 @@
 #include "GameFolder.h"
 
+#include "Files.h"
 #include "PngWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -39,26 +38,17 @@ const char* const minimalGeneralConfig = R"(general = {
 
 const char* const silentInitScript = "-- Starts nothing and prints nothing.\n";
 
-void makeParents(const std::string& path)
-{
-    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
-        mkdir(path.substr(0, slash).c_str(), 0755);
-}
-
 } // namespace
 
-GameFolder::GameFolder()
+GameFolder::GameFolder() : root(testfiles::makeScratchFolder("pellamore-e2e"))
 {
-    char pattern[] = "/tmp/pellamore-e2e-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    EXPECT_NE(made, nullptr) << "cannot make a scratch folder";
-    root = made ? made : "/nonexistent";
+    EXPECT_FALSE(root.empty()) << "cannot make a scratch folder";
 }
 
 GameFolder::~GameFolder()
 {
-    const std::string command = "rm -rf '" + root + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
 }
 
 void GameFolder::writeMinimalGame() const
@@ -76,16 +66,13 @@ std::string GameFolder::full(const std::string& relativePath) const
 
 void GameFolder::write(const std::string& relativePath, const std::string& content) const
 {
-    makeParents(full(relativePath));
-    std::ofstream out(full(relativePath), std::ios::binary);
-    out << content;
-    EXPECT_TRUE(out.good()) << "cannot write " << relativePath;
+    EXPECT_TRUE(testfiles::writeFile(full(relativePath), content)) << "cannot write " << relativePath;
 }
 
 void GameFolder::writeImage(const std::string& relativePath, int width, int height,
                             const std::array<unsigned char, 3>& colour) const
 {
-    makeParents(full(relativePath));
+    std::filesystem::create_directories(std::filesystem::path(full(relativePath)).parent_path());
     std::vector<unsigned char> pixels;
     for (int i = 0; i < width * height; ++i)
         pixels.insert(pixels.end(), colour.begin(), colour.end());
@@ -94,16 +81,14 @@ void GameFolder::writeImage(const std::string& relativePath, int width, int heig
 
 void GameFolder::copyFromSource(const std::string& relativePath) const
 {
-    std::ifstream in(std::string(PELLAMORE_SOURCE_DIR) + "/" + relativePath, std::ios::binary);
-    ASSERT_TRUE(in) << "missing in the source tree: " << relativePath;
-    std::stringstream content;
-    content << in.rdbuf();
-    write(relativePath, content.str());
+    std::string content;
+    ASSERT_TRUE(testfiles::readSourceFile(relativePath, &content)) << "missing in the source tree: " << relativePath;
+    write(relativePath, content);
 }
 
 void GameFolder::link(const std::string& relativePath, const std::string& target) const
 {
-    makeParents(full(relativePath));
+    std::filesystem::create_directories(std::filesystem::path(full(relativePath)).parent_path());
     EXPECT_EQ(symlink(target.c_str(), full(relativePath).c_str()), 0) << relativePath;
 }
 

@@ -5,12 +5,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "Files.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 #include <unistd.h>
 
 void openTestWindow()
@@ -27,52 +27,35 @@ void openTestWindow()
     open = true;
 }
 
-namespace {
-
-void makeParents(const std::string& path)
+ScratchFolder::ScratchFolder() : root(testfiles::makeScratchFolder("pellamore-test"))
 {
-    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
-        mkdir(path.substr(0, slash).c_str(), 0755);
-}
-
-} // namespace
-
-ScratchFolder::ScratchFolder()
-{
-    char pattern[] = "/tmp/pellamore-test-XXXXXX";
-    root = mkdtemp(pattern);
-    char cwd[4096];
-    previous = getcwd(cwd, sizeof cwd) ? cwd : "/";
-    EXPECT_EQ(chdir(root.c_str()), 0);
+    EXPECT_FALSE(root.empty()) << "cannot make a scratch folder";
+    previous = std::filesystem::current_path().string();
+    std::filesystem::current_path(root);
 }
 
 ScratchFolder::~ScratchFolder()
 {
-    EXPECT_EQ(chdir(previous.c_str()), 0);
-    const std::string command = "rm -rf '" + root + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::filesystem::current_path(previous);
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
 }
 
 void ScratchFolder::write(const std::string& relativePath, const std::string& content) const
 {
-    const std::string full = root + "/" + relativePath;
-    makeParents(full);
-    std::ofstream(full, std::ios::binary) << content;
+    EXPECT_TRUE(testfiles::writeFile(root + "/" + relativePath, content)) << relativePath;
 }
 
 void ScratchFolder::copyFromSource(const std::string& relativePath) const
 {
-    std::ifstream in(std::string(PELLAMORE_SOURCE_DIR) + "/" + relativePath, std::ios::binary);
-    ASSERT_TRUE(in) << relativePath;
-    std::stringstream content;
-    content << in.rdbuf();
-    write(relativePath, content.str());
+    std::string content;
+    ASSERT_TRUE(testfiles::readSourceFile(relativePath, &content)) << relativePath;
+    write(relativePath, content);
 }
 
 void ScratchFolder::makeFolder(const std::string& relativePath) const
 {
-    const std::string full = root + "/" + relativePath + "/";
-    makeParents(full);
+    std::filesystem::create_directories(root + "/" + relativePath);
 }
 
 void CapturedOutput::start()

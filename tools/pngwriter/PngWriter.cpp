@@ -1,7 +1,5 @@
 #include "PngWriter.h"
 
-#include "core/Debug.h"
-
 #include <png.h>
 
 #include <cstdio>
@@ -41,19 +39,19 @@ bool encode(FILE* file, int width, int height, int channels, const unsigned char
 bool writePng(const std::string& path, int width, int height, int channels, const unsigned char* pixels)
 {
     if (width <= 0 || height <= 0 || (channels != 3 && channels != 4) || !pixels) {
-        debug(1, "No picture to write to " + path + "\n");
+        std::fprintf(stderr, "No picture to write to %s\n", path.c_str());
         return false;
     }
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) {
-        debug(1, "Could not open " + path + " for writing.\n");
+        std::fprintf(stderr, "Could not open %s for writing.\n", path.c_str());
         return false;
     }
     const bool encoded = encode(file, width, height, channels, pixels);
     const bool closed = std::fclose(file) == 0;
     if (!encoded || !closed) {
         std::remove(path.c_str());
-        debug(1, "Writing " + path + " failed.\n");
+        std::fprintf(stderr, "Writing %s failed.\n", path.c_str());
         return false;
     }
     return true;
