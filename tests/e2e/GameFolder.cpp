@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
@@ -77,6 +78,23 @@ void GameFolder::writeImage(const std::string& relativePath, int width, int heig
     for (int i = 0; i < width * height; ++i)
         pixels.insert(pixels.end(), colour.begin(), colour.end());
     EXPECT_TRUE(writePng(full(relativePath), width, height, 3, pixels.data())) << relativePath;
+}
+
+void GameFolder::writeTileImage(const std::string& relativePath, int tileSize,
+                                const std::array<unsigned char, 3>& colour) const
+{
+    std::filesystem::create_directories(std::filesystem::path(full(relativePath)).parent_path());
+    const double halfWidth = tileSize / 2.0;
+    const double halfHeight = tileSize / 4.0;
+    std::vector<unsigned char> pixels;
+    for (int y = 0; y < tileSize; ++y)
+        for (int x = 0; x < tileSize; ++x) {
+            const double across = std::abs(x + 0.5 - halfWidth) / halfWidth;
+            const double down = std::abs(y + 0.5 - 3 * halfHeight) / halfHeight;
+            const unsigned char alpha = across + down <= 1 ? 255 : 0;
+            pixels.insert(pixels.end(), {colour[0], colour[1], colour[2], alpha});
+        }
+    EXPECT_TRUE(writePng(full(relativePath), tileSize, tileSize, 4, pixels.data())) << relativePath;
 }
 
 void GameFolder::copyFromSource(const std::string& relativePath) const

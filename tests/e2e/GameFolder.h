@@ -23,6 +23,10 @@ public:
     // A PNG file of one colour.
     void writeImage(const std::string& relativePath, int width, int height,
                     const std::array<unsigned char, 3>& colour = {200, 200, 200}) const;
+    // A map tile image of tileSize pixels: a diamond of one colour in the
+    // lower half of the square, where the map draws a cell, clear elsewhere.
+    void writeTileImage(const std::string& relativePath, int tileSize,
+                        const std::array<unsigned char, 3>& colour) const;
     void copyFromSource(const std::string& relativePath) const;
     void link(const std::string& relativePath, const std::string& target) const;
     // Removes a file or an empty folder.

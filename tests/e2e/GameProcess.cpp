@@ -4,6 +4,7 @@
 
 // Xlib comes after GoogleTest, whose headers its macros would break.
 #include "WindowFinder.h"
+#include "WindowGrab.h"
 
 #include <cerrno>
 #include <chrono>
@@ -174,6 +175,19 @@ bool GameProcess::findWindow(const std::string& caption)
 bool GameProcess::waitForCaption(const std::string& caption)
 {
     return waitUntil([&] { return running() && findWindow(caption); });
+}
+
+bool GameProcess::waitForPicture(const std::function<bool(const RgbImage&)>& shows, RgbImage* picture)
+{
+    return waitUntil([&] {
+        if (!gameWindow)
+            return false;
+        // Windows of tests running beside this one may cover the game's for
+        // a while, and a covered part reads as black: raise it before looking.
+        XRaiseWindow(xDisplay, gameWindow);
+        XSync(xDisplay, False);
+        return grabWindow(xDisplay, gameWindow, picture) && shows(*picture);
+    });
 }
 
 bool GameProcess::waitForOutput(const std::string& text)

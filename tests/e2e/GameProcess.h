@@ -1,6 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include "RgbImage.h"
+
+#include <functional>
 #include <string>
 #include <sys/types.h>
 
@@ -26,6 +29,9 @@ public:
     // True once the game's top-level window shows the caption; false when
     // the game ends first or the deadline passes.
     bool waitForCaption(const std::string& caption);
+    // True once a grab of the game's window (found by waitForCaption) shows
+    // what `shows` looks for; the last grab is left in `picture`.
+    bool waitForPicture(const std::function<bool(const RgbImage&)>& shows, RgbImage* picture);
     // True once the text has appeared on standard output.
     bool waitForOutput(const std::string& text);
     // True when the game is still running after that many milliseconds.
