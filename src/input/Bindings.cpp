@@ -83,10 +83,10 @@ std::string Bindings::keyName(int code) const
 void Bindings::dispatch(int code, std::int16_t pressed)
 {
     // Codes without a name cannot be bound.
-    const auto name = keyNames.find(code);
-    if (name == keyNames.end())
+    const std::string name = keyName(code);
+    if (name.empty())
         return;
-    const auto bound = keys.find(name->second);
+    const auto bound = keys.find(name);
     if (bound == keys.end())
         return;
 
