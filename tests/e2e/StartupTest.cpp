@@ -67,6 +67,24 @@ TEST(Startup, EndsWithCodeOneWhenTheConfigsFolderIsMissing)
         << game.report();
 }
 
+// A config read the engine makes cannot be caught: the program ends with 1,
+// and standard error names the read that failed and Lua's reason.
+TEST(Startup, EndsWithCodeOneNamingTheReadWhenTheConfigLibraryFails)
+{
+    GameFolder folder;
+    folder.writeMinimalGame();
+    folder.write("data/scripts/configs.lua", "function load(path) error(\"cannot load \" .. path) end\n");
+    GameProcess game(folder.path());
+    ASSERT_TRUE(game.start());
+
+    ASSERT_TRUE(game.waitForExit()) << game.report();
+    EXPECT_EQ(game.exitCode(), 1) << game.report();
+    EXPECT_NE(game.errors().find("Config library call load(\"data/defs/general.config\") failed: "
+                                 "data/scripts/configs.lua:1: cannot load data/defs/general.config"),
+              std::string::npos)
+        << game.report();
+}
+
 // The game as shipped, with the data of the source tree.
 TEST(Startup, ShippedGameRunsWithoutFailures)
 {
