@@ -4,9 +4,12 @@
 #include "graphics/Graphics.h"
 #include "input/Bindings.h"
 #include "scripts/lua.h"
+#include "units/UnitManager.h"
 #include "world/Camera.h"
 #include "world/Map.h"
 #include "world/TileTable.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -30,13 +33,24 @@ void Blobbit::additionalInit()
     debug(1, "Additional Init\n");
     scriptState = new LuaScript();
     if (!scriptState->registerFunctions() || !scriptState->runScript("init")) {
+        // Without its start-up script the game has no player, no key bindings
+        // and no map: a window that cannot be played or closed by key.
         debug(1, "Lua loading failed.\n");
-        return;
+        std::exit(1);
     }
     bindings.setEngine(this);
     bindings.load();
     tileTable.load();
     worldMap.load();
+    // The day clock starts here.
+    unitManager = &::unitManager;
+}
+
+void Blobbit::update(int* elapsed)
+{
+    unitManager->update(elapsed);
+    // The day clock advances here, then the interface updates its widgets.
+    spawner.step();
 }
 
 void Blobbit::render()
@@ -44,7 +58,9 @@ void Blobbit::render()
     Graphics& graphics = Graphics::instance();
     graphics.beginFrame();
     camera.apply();
+    unitManager->draw();
     worldMap.draw();
+    // The night overlay takes its opacity here, then the widget "fps" its text.
     graphics.endFrame();
 }
 

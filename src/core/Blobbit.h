@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/CEngine.h"
+#include "units/Spawner.h"
 
-// The game: starts its subsystems after the engine's start-up and draws the
-// world every frame.
+class UnitManager;
+
+// The game: starts its subsystems after the engine's start-up, advances the
+// world in each update step and draws it every frame.
 class Blobbit : public CEngine {
 public:
     // Starts up, runs the main loop and returns the program's exit code.
@@ -11,6 +14,12 @@ public:
 
 protected:
     void additionalInit() override;
+    void update(int* elapsed) override;
     void render() override;
     void onExit() override;
+
+private:
+    // The world's units; set once start-up has succeeded.
+    UnitManager* unitManager = nullptr;
+    Spawner spawner;
 };

@@ -127,18 +127,39 @@ void Graphics::destroySprite(Sprite* sprite)
 
 // ---- frame sets ----
 
+namespace {
+
+bool sameFrame(const std::unique_ptr<TexCoords>& a, const std::unique_ptr<TexCoords>& b)
+{
+    if (!a || !b)
+        return !a && !b;
+    for (int i = 0; i < 4; ++i)
+        if (a->corner[i].u != b->corner[i].u || a->corner[i].v != b->corner[i].v)
+            return false;
+    return true;
+}
+
+} // namespace
+
 void Graphics::createFrames(const std::string& name, int rows, int columns, int frameWidth, int frameHeight,
                             int textureWidth, int textureHeight)
 {
-    std::vector<std::unique_ptr<TexCoords>>& frames = frameSets[name];
+    std::vector<std::unique_ptr<TexCoords>> sheet;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
             // One pixel of spacing separates neighbouring frames on the sheet.
             const float left = static_cast<float>(c * frameWidth + c);
             const float top = static_cast<float>(r * frameHeight + r);
-            frames.emplace_back(makeTexCoords(left, top, static_cast<float>(frameWidth),
-                                              static_cast<float>(frameHeight), textureWidth, textureHeight, false));
+            sheet.emplace_back(makeTexCoords(left, top, static_cast<float>(frameWidth),
+                                             static_cast<float>(frameHeight), textureWidth, textureHeight, false));
         }
+    // Every new unit registers its sheet: a sheet the set already holds is
+    // not appended again, so the sets stay as large as their distinct sheets.
+    std::vector<std::unique_ptr<TexCoords>>& frames = frameSets[name];
+    if (!sheet.empty() && std::search(frames.begin(), frames.end(), sheet.begin(), sheet.end(), sameFrame) != frames.end())
+        return;
+    for (auto& frame : sheet)
+        frames.push_back(std::move(frame));
 }
 
 TexCoords* Graphics::getFrame(const std::string& name, unsigned index)

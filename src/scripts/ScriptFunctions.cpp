@@ -1,6 +1,6 @@
 #include "scripts/ScriptFunctions.h"
 
 const ScriptFunction* const scriptFunctionGroups[] = {
-    configFunctions,
+    configFunctions, widgetFunctions, unitFunctions, threadFunctions, cameraFunctions,
 };
 const int scriptFunctionGroupCount = sizeof scriptFunctionGroups / sizeof scriptFunctionGroups[0];

@@ -12,6 +12,10 @@ struct ScriptFunction {
 
 // Each group ends with a {nullptr, nullptr} entry; registration follows this order.
 extern const ScriptFunction configFunctions[];
+extern const ScriptFunction widgetFunctions[];
+extern const ScriptFunction unitFunctions[];
+extern const ScriptFunction threadFunctions[];
+extern const ScriptFunction cameraFunctions[];
 extern const ScriptFunction* const scriptFunctionGroups[];
 extern const int scriptFunctionGroupCount;
 
@@ -37,4 +41,31 @@ inline void checkText(lua_State* state, int position, const char* message)
 {
     if (!lua_isstring(state, position))
         luaL_argerror(state, position, message);
+}
+
+// "Function" accepts Lua and C functions; "thread" a coroutine.
+inline void checkFunction(lua_State* state, int position, const char* message)
+{
+    if (!lua_isfunction(state, position))
+        luaL_argerror(state, position, message);
+}
+
+inline void checkThread(lua_State* state, int position, const char* message)
+{
+    if (!lua_isthread(state, position))
+        luaL_argerror(state, position, message);
+}
+
+inline void checkBooleanOrNone(lua_State* state, int position, const char* message)
+{
+    if (!lua_isnoneornil(state, position) && !lua_isboolean(state, position))
+        luaL_argerror(state, position, message);
+}
+
+// A unit id argument, already checked as a number. Values outside the range
+// of ids give 0, which names no unit, rather than wrapping onto a real id.
+inline unsigned unitIdArgument(lua_State* state, int position)
+{
+    const lua_Number value = lua_tonumber(state, position);
+    return value >= 0 && value < 4294967296.0 ? static_cast<unsigned>(value) : 0;
 }

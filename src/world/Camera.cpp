@@ -2,16 +2,25 @@
 
 #include "core/Settings.h"
 #include "graphics/Graphics.h"
+#include "units/Unit.h"
+#include "units/UnitManager.h"
 
 #include <cmath>
 
 Camera camera;
 
+bool Camera::hasTarget() const
+{
+    return targetX && targetY && (targetUnit == 0 || unitManager.findUnit(targetUnit));
+}
+
 void Camera::apply()
 {
+    if (targetUnit != 0 && !hasTarget())
+        clearTarget();
     Graphics::instance().translateView(static_cast<int>(-std::floor(x - offsetX)),
                                        static_cast<int>(-std::floor(y - offsetY)), 0);
-    if (targetX && targetY && (x != *targetX || y != *targetY))
+    if (hasTarget() && (x != *targetX || y != *targetY))
         moveBy(*targetX - x, *targetY - y);
 }
 
@@ -47,31 +56,26 @@ void Camera::clearTarget()
     setMode(corner);
 }
 
-void Camera::setTarget(unsigned unitId, float* positionX, float* positionY)
+void Camera::setTarget(unsigned unitId)
 {
     clearTarget();
-    if (unitId == 0 || !positionX || !positionY)
+    Unit* unit = unitManager.findUnit(unitId);
+    if (!unit)
         return;
     targetUnit = unitId;
-    follow(positionX, positionY);
-}
-
-void Camera::unitRemoved(unsigned unitId)
-{
-    if (unitId != 0 && unitId == targetUnit)
-        clearTarget();
+    follow(&unit->x, &unit->y);
 }
 
 float Camera::viewLeft() const
 {
-    if (!targetX)
+    if (!hasTarget())
         return x;
     return mode == centred ? *targetX - static_cast<float>(settings.windows_width / 2) : *targetX;
 }
 
 float Camera::viewBottom() const
 {
-    if (!targetY)
+    if (!hasTarget())
         return y;
     return mode == centred ? *targetY - static_cast<float>(settings.windows_height / 2) : *targetY;
 }

@@ -3,13 +3,10 @@
 // The view of the world: a free position, or a followed unit that it keeps in
 // the middle of the window.
 //
-// Following a unit: the camera reads the unit's position fields through the
-// pointers given to setTarget, together with the unit's id. It never holds
-// the unit itself. The unit manager calls unitRemoved(id) where it destroys a
-// unit; when that id is the followed one, the camera lets go of the pointers
-// and stays where it last stood, exactly as after clearTarget. unitRemoved
-// reads nothing of the unit, so it may run just before or just after the
-// unit is destroyed, as long as no frame is drawn in between.
+// Following a unit: the camera keeps the unit's id with pointers to its
+// position fields, and reads those only after finding the unit by its id
+// again. Once the unit is gone the camera stays where it last stood, exactly
+// as after clearTarget.
 class Camera {
 public:
     // Corner mode: the position is the window's bottom-left corner.
@@ -22,15 +19,12 @@ public:
     void apply();
     void moveBy(float dx, float dy);
     void setMode(int newMode);
-    // Follows the position fields in centred mode, starting at once. Holds
-    // no unit id, so unitRemoved cannot free it: units go through setTarget.
+    // Follows the position fields in centred mode, starting at once.
     void follow(float* positionX, float* positionY);
     // Stops following and returns to corner mode; the position stays.
     void clearTarget();
-    // Follows the unit with this id through its position fields. An id of 0
-    // or a missing field only clears the target.
-    void setTarget(unsigned unitId, float* positionX, float* positionY);
-    void unitRemoved(unsigned unitId);
+    // Follows the unit with this id; an id that names no unit only clears the target.
+    void setTarget(unsigned unitId);
 
     // The world position of the window's bottom-left corner.
     float viewLeft() const;
@@ -44,6 +38,10 @@ public:
     float* targetX = nullptr;
     float* targetY = nullptr;
     unsigned targetUnit = 0; // 0: no unit
+
+private:
+    // Whether the target values may be read: set, and the followed unit still there.
+    bool hasTarget() const;
 };
 
 extern Camera camera;

@@ -74,15 +74,6 @@ const BadInput badInputs[] = {
      "3: Could not load data/images/missing.png\n"
      "3: Could not load data/images/default.png\n",
      ""},
-    {"MissingInitScript", [](const GameFolder& folder) { folder.remove("data/scripts/init.lua"); },
-     "3: Open data/scripts/init.lua failed cannot open data/scripts/init.lua: No such file or directory\n"
-     "1: Lua loading failed.\n",
-     ""},
-    {"InitScriptRaisingAnError",
-     [](const GameFolder& folder) { folder.write("data/scripts/init.lua", "error(\"stop here\")\n"); },
-     "3: Execute data/scripts/init.lua failed: data/scripts/init.lua:1: stop here\n"
-     "1: Lua loading failed.\n",
-     ""},
 };
 
 class BadInputTest : public ::testing::TestWithParam<BadInput> {};

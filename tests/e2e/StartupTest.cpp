@@ -85,6 +85,37 @@ TEST(Startup, EndsWithCodeOneNamingTheReadWhenTheConfigLibraryFails)
         << game.report();
 }
 
+// Without its start-up script the game cannot be played: after the message
+// the program ends with 1 instead of showing an empty world.
+TEST(Startup, EndsWithCodeOneWhenTheStartUpScriptFails)
+{
+    const struct {
+        const char* script; // none: no init.lua at all
+        const char* message;
+    } cases[] = {
+        {nullptr, "3: Open data/scripts/init.lua failed cannot open data/scripts/init.lua: No such file or directory\n"
+                  "1: Lua loading failed.\n"},
+        {"error(\"stop here\")\n", "3: Execute data/scripts/init.lua failed: data/scripts/init.lua:1: stop here\n"
+                                    "1: Lua loading failed.\n"},
+    };
+    for (const auto& c : cases) {
+        GameFolder folder;
+        folder.writeMinimalGame();
+        if (c.script)
+            folder.write("data/scripts/init.lua", c.script);
+        else
+            folder.remove("data/scripts/init.lua");
+        GameProcess game(folder.path());
+        ASSERT_TRUE(game.start());
+
+        ASSERT_TRUE(game.waitForExit()) << game.report();
+        EXPECT_EQ(game.exitCode(), 1) << game.report();
+        const std::string output = game.output();
+        ASSERT_GE(output.size(), std::string(c.message).size()) << game.report();
+        EXPECT_EQ(output.substr(output.size() - std::string(c.message).size()), c.message) << game.report();
+    }
+}
+
 // The game as shipped, with the data of the source tree.
 TEST(Startup, ShippedGameRunsWithoutFailures)
 {

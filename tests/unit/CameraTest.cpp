@@ -1,7 +1,9 @@
-#include "TestSupport.h"
+#include "ConfigTestSupport.h"
 
 #include "core/Settings.h"
 #include "graphics/Graphics.h"
+#include "units/Unit.h"
+#include "units/UnitManager.h"
 #include "world/Camera.h"
 
 #include <GL/gl.h>
@@ -14,21 +16,26 @@ namespace {
 using Offset = std::pair<int, int>;
 
 // A 640 by 480 window. apply() translates the view, so the tests run in the
-// test window and leave its model-view matrix as they found it.
-class CameraTest : public ::testing::Test {
+// test window and leave its model-view matrix as they found it. The followed
+// units are plain units of the unit manager, made without definitions.
+class CameraTest : public ConfigTest {
 protected:
     void SetUp() override
     {
+        ConfigTest::SetUp();
         openTestWindow();
         settings.windows_width = 640;
         settings.windows_height = 480;
+        unit = unitManager.createUnit(7, 1000, 500);
+        ASSERT_NE(unit, nullptr);
     }
 
     void TearDown() override
     {
+        unitManager.removeAll();
         glLoadIdentity();
         Graphics::instance().translateView(0, 0, 0);
-        settings = savedSettings;
+        ConfigTest::TearDown();
     }
 
     static Offset viewOffset()
@@ -37,10 +44,8 @@ protected:
         return {offset.x, offset.y};
     }
 
-    Settings savedSettings = settings;
     Camera camera;
-    float unitX = 1000;
-    float unitY = 500;
+    Unit* unit = nullptr;
 };
 
 TEST_F(CameraTest, StartsFreeInCornerMode)
@@ -73,8 +78,8 @@ TEST_F(CameraTest, ApplyTranslatesByTheFlooredCorner)
 
 TEST_F(CameraTest, FollowsATargetInTheMiddleOfTheWindow)
 {
-    camera.setTarget(7, &unitX, &unitY);
-    EXPECT_EQ(camera.targetUnit, 7u);
+    camera.setTarget(unit->unitId());
+    EXPECT_EQ(camera.targetUnit, unit->unitId());
     EXPECT_EQ(camera.mode, Camera::centred);
     EXPECT_EQ(camera.offsetX, 320.0f);
     EXPECT_EQ(camera.offsetY, 240.0f);
@@ -86,8 +91,7 @@ TEST_F(CameraTest, FollowsATargetInTheMiddleOfTheWindow)
     EXPECT_EQ(camera.y, 500.0f);
 
     // A frame is drawn from where the target stood at the previous frame.
-    unitX = 1010;
-    unitY = 505;
+    unit->placeAt(1010, 505);
     glLoadIdentity();
     camera.apply();
     EXPECT_EQ(viewOffset(), Offset(-680, -260));
@@ -98,7 +102,7 @@ TEST_F(CameraTest, FollowsATargetInTheMiddleOfTheWindow)
 
 TEST_F(CameraTest, ClearingTheTargetKeepsThePosition)
 {
-    camera.setTarget(7, &unitX, &unitY);
+    camera.setTarget(unit->unitId());
     camera.clearTarget();
     EXPECT_EQ(camera.targetUnit, 0u);
     EXPECT_EQ(camera.targetX, nullptr);
@@ -109,40 +113,45 @@ TEST_F(CameraTest, ClearingTheTargetKeepsThePosition)
     EXPECT_EQ(camera.viewBottom(), 500.0f);
 }
 
-TEST_F(CameraTest, NoUnitOrNoFieldsOnlyClearsTheTarget)
+TEST_F(CameraTest, AnIdThatNamesNoUnitOnlyClearsTheTarget)
 {
-    struct Case {
-        unsigned id;
-        bool withX, withY;
-    };
-    for (const Case& c : {Case{0, true, true}, Case{7, false, true}, Case{7, true, false}}) {
-        camera.setTarget(3, &unitX, &unitY);
-        camera.setTarget(c.id, c.withX ? &unitX : nullptr, c.withY ? &unitY : nullptr);
-        EXPECT_EQ(camera.targetUnit, 0u) << c.id;
-        EXPECT_EQ(camera.targetX, nullptr) << c.id;
-        EXPECT_EQ(camera.mode, Camera::corner) << c.id;
+    Unit* gone = unitManager.createUnit(7, 0, 0);
+    const unsigned goneId = gone->unitId();
+    unitManager.removeUnit(gone);
+    for (unsigned id : {0u, goneId, nextUnitId, 4294967295u}) {
+        camera.setTarget(unit->unitId());
+        camera.setTarget(id);
+        EXPECT_EQ(camera.targetUnit, 0u) << id;
+        EXPECT_EQ(camera.targetX, nullptr) << id;
+        EXPECT_EQ(camera.mode, Camera::corner) << id;
+        EXPECT_EQ(camera.viewLeft(), 1000.0f) << id;
     }
 }
 
-TEST_F(CameraTest, RemovedUnitFreesTheCameraOnlyWhenFollowed)
+TEST_F(CameraTest, ARemovedUnitFreesTheCameraWhereItLastStood)
 {
-    camera.setTarget(7, &unitX, &unitY);
-    camera.unitRemoved(8);
-    camera.unitRemoved(0);
-    EXPECT_EQ(camera.targetUnit, 7u);
-    EXPECT_EQ(camera.targetX, &unitX);
+    Unit* other = unitManager.createUnit(7, -50, -50);
+    camera.setTarget(unit->unitId());
+    unitManager.removeUnit(other);
+    camera.apply();
+    EXPECT_EQ(camera.targetUnit, unit->unitId());
+    EXPECT_EQ(camera.mode, Camera::centred);
 
-    camera.unitRemoved(7);
+    unit->placeAt(1200, 700);
+    camera.apply();
+    unitManager.removeUnit(unit);
+    // Before the next frame the view already reads the camera's own position.
+    EXPECT_EQ(camera.viewLeft(), 1200.0f);
+    EXPECT_EQ(camera.viewBottom(), 700.0f);
+    glLoadIdentity();
+    camera.apply();
     EXPECT_EQ(camera.targetUnit, 0u);
     EXPECT_EQ(camera.targetX, nullptr);
     EXPECT_EQ(camera.targetY, nullptr);
     EXPECT_EQ(camera.mode, Camera::corner);
-    EXPECT_EQ(camera.viewLeft(), 1000.0f);
-
-    // The unit's fields are not read any more.
-    unitX = -1;
-    camera.apply();
-    EXPECT_EQ(camera.x, 1000.0f);
+    EXPECT_EQ(camera.x, 1200.0f);
+    EXPECT_EQ(camera.y, 700.0f);
+    EXPECT_EQ(viewOffset(), Offset(-1200, -700));
 }
 
 TEST_F(CameraTest, ModeChangesSetTheOffsets)

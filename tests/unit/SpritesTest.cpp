@@ -148,6 +148,15 @@ TEST(Frames, FramesRunRowByRowWithOnePixelOfSpacing)
     EXPECT_EQ(frameCount("frames-test-walk"), 8);
     EXPECT_EQ(graphics.getFrame("frames-test-walk", 0), first);
     EXPECT_FLOAT_EQ(graphics.getFrame("frames-test-walk", 7)->corner[0].u, 17.0f / 64);
+
+    // A sheet whose frames the set already holds in a row adds nothing.
+    graphics.createFrames("frames-test-walk", 2, 3, 32, 32, 128, 128);
+    graphics.createFrames("frames-test-walk", 1, 2, 16, 16, 64, 64);
+    EXPECT_EQ(frameCount("frames-test-walk"), 8);
+    graphics.createFrames("frames-test-walk", 1, 1, 16, 16, 64, 64);
+    EXPECT_EQ(frameCount("frames-test-walk"), 8);
+    graphics.createFrames("frames-test-walk", 1, 2, 16, 16, 128, 128);
+    EXPECT_EQ(frameCount("frames-test-walk"), 10);
 }
 
 TEST(Frames, MissingFramesFallBackToFrameZeroOrNone)

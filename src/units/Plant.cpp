@@ -1,0 +1,26 @@
+#include "units/Plant.h"
+
+bool Plant::load(unsigned newId)
+{
+    if (!Unit::load(newId))
+        return false;
+    float nutritive = 0;
+    float hp = 0;
+    readField("nutritive", &nutritive);
+    readField("hp", &hp);
+    setParam("nutritive", nutritive);
+    setParam("hp", hp);
+    return true;
+}
+
+void Plant::update(const int* elapsedMs)
+{
+    AnimatedUnit::update(elapsedMs);
+    if (param("hp") <= 0.0f)
+        markDeleted();
+}
+
+void Plant::takeDamage(float amount)
+{
+    addToParam("hp", -amount);
+}

@@ -1,0 +1,56 @@
+#include "units/Spawner.h"
+
+#include "core/Settings.h"
+#include "units/DynamicUnit.h"
+#include "units/UnitManager.h"
+
+#include <cstdlib>
+
+namespace {
+
+// value modulo range; 0 for a range below 1 (a window under 2 pixels, a
+// level below 1), which would otherwise divide by zero.
+int remainder(int value, int range)
+{
+    return range > 0 ? value % range : 0;
+}
+
+int randomSign()
+{
+    return std::rand() % 2 == 1 ? 1 : -1;
+}
+
+} // namespace
+
+SpawnPoint spawnPoint()
+{
+    const Unit* player = unitManager.player();
+    const int halfWidth = settings.windows_width / 2;
+    const int halfHeight = settings.windows_height / 2;
+    const int mx = remainder(std::rand(), halfWidth) + halfWidth;
+    const int sx = randomSign();
+    const int my = remainder(std::rand(), halfHeight) + halfHeight;
+    const int sy = randomSign();
+    return {player->x + static_cast<float>(mx * sx), player->y + static_cast<float>(my * sy)};
+}
+
+void Spawner::step()
+{
+    Unit* player = unitManager.player();
+    if (!player)
+        return;
+    if (unitManager.countOfType(2) < settings.max_spawn) {
+        const SpawnPoint point = spawnPoint();
+        auto* creature = dynamic_cast<DynamicUnit*>(unitManager.createUnit(2, point.x, point.y));
+        auto* walker = dynamic_cast<DynamicUnit*>(player);
+        if (creature && walker) {
+            // rand() is drawn before the level is read.
+            const int draw = std::rand();
+            creature->levelUp(remainder(draw, static_cast<int>(walker->param("level"))) + 3);
+        }
+    }
+    if (unitManager.countOfType(3) < settings.max_edibles) {
+        const SpawnPoint point = spawnPoint();
+        unitManager.createUnit(3, point.x, point.y);
+    }
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "scripts/lua.h"
+#include "units/AnimationRecord.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+struct Sprite;
+
+// Every object in the world. Its numeric state lives in named float
+// parameters; its definition is the config `name` of the config type `kind`.
+// Units are made and destroyed only by the unit manager; anything outside it
+// that needs a unit later keeps the unit's id and looks it up again.
+class Unit {
+public:
+    Unit() = default;
+    virtual ~Unit() = default;
+    Unit(const Unit&) = delete;
+    Unit& operator=(const Unit&) = delete;
+
+    // Marks the unit deleted when it is more than 2000 pixels from the player.
+    virtual void update(const int* elapsedMs);
+    virtual void onNewDay() {}
+    virtual void setDirection(short /*axis*/, int /*value*/) {}
+    virtual void move(int /*dx*/, int /*dy*/, const int* /*elapsedMs*/) {}
+    // Takes the id and the definition chosen by "meeting" among the configs
+    // of the unit's kind.
+    virtual bool load(unsigned newId);
+    virtual bool loadAnimation() { return true; }
+    virtual bool isEdible() const { return false; }
+    virtual void takeDamage(float /*amount*/) {}
+
+    float distanceTo(const Unit* other) const;
+
+    // The stored value, created as 0 when absent; it never moves while the unit lives.
+    float& param(const std::string& paramName);
+    // The stored value, or none when the unit has no parameter of that name.
+    float* findParam(const std::string& paramName);
+    void setParam(const std::string& paramName, float value);
+    void addToParam(const std::string& paramName, float value);
+
+    // Sizes the sprite to s times the frame size.
+    void setScale(float s);
+    // Makes sprite the unit's world sprite, centred on the unit; false for none.
+    bool attachSprite(Sprite* newSprite);
+    void setKind(int code);
+    void placeAt(float newX, float newY);
+    void markDeleted() { deleted = true; }
+    bool isDeleted() const { return deleted; }
+
+    unsigned unitId() const { return id; }
+    const std::string& unitName() const { return name; }
+    const std::string& unitKind() const { return kind; }
+    int unitTypeCode() const { return typeCode; }
+    int currentFrame() const { return frame; }
+    void setFrame(int newFrame) { frame = newFrame; }
+    float unitScale() const { return scale; }
+    Sprite* unitSprite() const { return sprite; }
+    // The sheet; an empty record before load.
+    const AnimationRecord& sheet() const;
+
+    float x = 0;
+    float y = 0;
+    float depth = 1.0f;
+
+protected:
+    // Reads a field of the unit's definition; absent fields read as 0 or empty.
+    template <typename T>
+    bool readField(const char* field, T* out) const
+    {
+        return LuaScript::instance()->get(field, name, kind, out);
+    }
+
+    std::map<std::string, float> params;
+    unsigned id = 0;
+    std::string name;
+    int frame = 0;
+    std::string kind;
+    int typeCode = 0;
+    Sprite* sprite = nullptr; // made and destroyed by the manager
+    float scale = 1.0f;
+    std::unique_ptr<AnimationRecord> animation;
+    bool deleted = false;
+
+private:
+    void readAnimation();
+};

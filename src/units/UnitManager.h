@@ -1,0 +1,65 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class Graphics;
+class Unit;
+
+// Owns every unit: makes them by type code, runs and draws them in creation
+// order, and is the one place where units are destroyed. Nothing outside
+// keeps a unit across update steps: holders keep the unit's id and look it
+// up again with findUnit, which finds nothing once the unit is gone.
+class UnitManager {
+public:
+    UnitManager();
+    ~UnitManager();
+    UnitManager(const UnitManager&) = delete;
+    UnitManager& operator=(const UnitManager&) = delete;
+
+    // Type code 1 makes the player (replacing the one there is), 2 a creature,
+    // 3 a plant, 4 a corpse, any other a plain unit. None when the unit was refused.
+    Unit* createUnit(int typeCode, float x, float y);
+    void removeUnit(Unit* unit);
+    // Removes every unit, the last made first.
+    void removeAll();
+    // Removes the units marked deleted and updates the others, including those
+    // made during the pass.
+    void update(const int* elapsedMs);
+    // Hands each unit's position and frame to its sprite.
+    void draw();
+    void notifyNewDay();
+
+    Unit* findUnit(unsigned id) const;
+    int countOfType(int typeCode) const;
+    void adjustCount(int typeCode, int delta);
+    // The nearest other unit of the kind(s) strictly within unit's scale
+    // times reach; of equally near ones the first made.
+    Unit* nearestOfKind(const Unit* unit, const std::string& kind, float reach) const;
+    Unit* nearestOfKinds(const Unit* unit, const std::vector<std::string>& kinds, float reach) const;
+
+    Unit* player() const { return playerUnit; }
+    std::size_t unitCount() const { return units.size(); }
+
+private:
+    using UnitList = std::list<std::unique_ptr<Unit>>;
+
+    template <typename Matches>
+    Unit* nearest(const Unit* unit, float reach, Matches matches) const;
+
+    Graphics* graphics;
+    UnitList units;
+    std::unordered_map<unsigned, UnitList::iterator> byId;
+    std::map<int, int> typeCounts;
+    Unit* playerUnit = nullptr;
+    // The unit the update pass is at; removing it moves the pass on.
+    UnitList::iterator cursor;
+};
+
+extern UnitManager unitManager;
+// The id the next unit gets: 1 at start, raised by each unit made, never lowered.
+extern unsigned nextUnitId;
