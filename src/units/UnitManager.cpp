@@ -81,8 +81,10 @@ void UnitManager::removeUnit(Unit* unit)
     adjustCount(unit->unitTypeCode(), -1);
     graphics->destroySprite(unit->unitSprite());
     const UnitList::iterator place = entry->second;
-    if (place == cursor)
+    if (place == cursor) {
         ++cursor;
+        cursorMoved = true;
+    }
     byId.erase(entry);
     units.erase(place);
 }
@@ -91,13 +93,13 @@ void UnitManager::update(const int* elapsedMs)
 {
     // Units made during the pass join the end of the list and are reached in it.
     for (cursor = units.begin(); cursor != units.end();) {
+        cursorMoved = false;
         Unit* unit = cursor->get();
-        if (unit->isDeleted()) {
+        if (unit->isDeleted())
             removeUnit(unit);
-            continue;
-        }
-        unit->update(elapsedMs);
-        if (cursor != units.end() && cursor->get() == unit)
+        else
+            unit->update(elapsedMs);
+        if (!cursorMoved)
             ++cursor;
     }
 }

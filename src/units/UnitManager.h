@@ -58,6 +58,7 @@ private:
     Unit* playerUnit = nullptr;
     // The unit the update pass is at; removing it moves the pass on.
     UnitList::iterator cursor;
+    bool cursorMoved = false;
 };
 
 extern UnitManager unitManager;

@@ -1,0 +1,167 @@
+// unit_benchmark: how long one update step of the unit manager and one drawn
+// frame take with 1000 and with 10000 units, half creatures and half plants,
+// spread around the player's creature.
+//
+// Run it from the repository root (the engine's start-up reads the config
+// library and the general settings from data/) with an X display, e.g.
+//     tests/with-xvfb.sh build/tools/benchmark/unit_benchmark
+
+#include "PngWriter.h"
+#include "core/CEngine.h"
+#include "core/Debug.h"
+#include "core/Settings.h"
+#include "graphics/Graphics.h"
+#include "scripts/lua.h"
+#include "units/Unit.h"
+#include "units/UnitManager.h"
+#include "world/Camera.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Units stay within this distance of the player, inside the 2000 pixels
+// beyond which the manager removes them, so every step sees all of them.
+const float spread = 1900.0f;
+
+const char* const definitions =
+    "entity = {\n"
+    "    ['bench-creature'] = { meeting = 1, name = 'bench-creature', image = 'bench-creature.png',\n"
+    "        width = 40, height = 30, imagecols = 3, imagerows = 2, hp = 50, damage = 5, speed = 2,\n"
+    "        animation = { down = { 0, 3 }, up = { 3, 3 } } },\n"
+    "}\n"
+    "plant = {\n"
+    "    ['bench-plant'] = { meeting = 1, name = 'bench-plant', image = 'bench-plant.png',\n"
+    "        width = 32, height = 32, imagecols = 1, imagerows = 1, hp = 20, nutritive = 2 },\n"
+    "}\n";
+
+struct Run {
+    int units;
+    int steps;
+    int frames;
+};
+
+const Run runs[] = {{1000, 2000, 200}, {10000, 300, 30}};
+
+// A new folder under the system's temporary folder; empty on failure.
+std::string makeFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "unit-benchmark-XXXXXX").string();
+    return mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+bool writeSheet(const std::string& path, int width, int height, unsigned char red, unsigned char green)
+{
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width * height * 4), 255);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = red;
+        pixels[i + 1] = green;
+    }
+    return writePng(path, width, height, 4, pixels.data());
+}
+
+// The definitions file and the two sheets it names.
+bool writeWorld(const std::string& folder)
+{
+    std::ofstream out(folder + "/units.defs", std::ios::binary);
+    out << definitions;
+    if (!out.good()) {
+        debug(1, "Cannot write " + folder + "/units.defs\n");
+        return false;
+    }
+    return writeSheet(folder + "/bench-creature.png", 128, 64, 200, 120) &&
+           writeSheet(folder + "/bench-plant.png", 32, 32, 40, 200);
+}
+
+float randomFraction()
+{
+    return static_cast<float>(std::rand()) / static_cast<float>(RAND_MAX);
+}
+
+// Creatures and plants in turn, evenly over the disc around the player.
+void populate(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const float angle = randomFraction() * 6.2831853f;
+        // The square root keeps the density the same from the centre outward.
+        const float radius = spread * std::sqrt(randomFraction());
+        unitManager.createUnit(i % 2 == 0 ? 2 : 3, radius * std::cos(angle), radius * std::sin(angle));
+    }
+}
+
+template <typename Work>
+double microsecondsPer(int times, Work work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < times; ++i)
+        work();
+    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+    return spent.count() / times;
+}
+
+// A frame as the game draws its units: the view follows the player.
+void drawFrame()
+{
+    Graphics& graphics = Graphics::instance();
+    graphics.beginFrame();
+    camera.apply();
+    unitManager.draw();
+    graphics.endFrame();
+}
+
+} // namespace
+
+int main()
+{
+    // Only the engine's start-up is used: the general settings, SDL and the window.
+    CEngine engine;
+    engine.init();
+
+    const std::string folder = makeFolder();
+    if (folder.empty() || !writeWorld(folder)) {
+        debug(1, "The benchmark cannot write its definitions and images.\n");
+        return 1;
+    }
+    settings.images_path = folder + "/";
+    LuaScript::instance()->loadConfig(folder + "/units.defs");
+
+    int result = 0;
+    int elapsedMs = 16;
+    for (const Run& run : runs) {
+        const Unit* player = unitManager.createUnit(1, 0, 0);
+        if (!player) {
+            debug(1, "The player's creature was refused.\n");
+            result = 1;
+            break;
+        }
+        camera.setTarget(player->unitId());
+        populate(run.units);
+        const std::size_t made = unitManager.unitCount();
+
+        const double step = microsecondsPer(run.steps, [&elapsedMs] { unitManager.update(&elapsedMs); });
+        // One frame before timing keeps the one-time costs of first drawing out of the average.
+        drawFrame();
+        const double frame = microsecondsPer(run.frames, drawFrame);
+        std::printf("%5d units: %9.1f us per update step (%d steps), %9.1f us per frame (%d frames)\n", run.units,
+                    step, run.steps, frame, run.frames);
+        if (unitManager.unitCount() != made)
+            std::printf("       (%zu of the %zu units were removed during the run)\n", made - unitManager.unitCount(),
+                        made);
+        std::fflush(stdout);
+
+        camera.clearTarget();
+        unitManager.removeAll();
+    }
+
+    LuaScript::destroyInstance();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return result;
+}
