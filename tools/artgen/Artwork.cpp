@@ -1,6 +1,7 @@
 #include "Artwork.h"
 
 #include "Diamond.h"
+#include "FrameGrid.h"
 #include "Pictures.h"
 
 const std::vector<PictureFile>& pictureFiles()
@@ -19,10 +20,7 @@ const std::vector<PictureFile>& pictureFiles()
 Raster sheetOf(const PictureFile& file)
 {
     const int used = static_cast<int>(file.pictures.size()) * tileSize;
-    int width = 2;
-    while (width < used)
-        width *= 2;
-    Raster sheet(width, tileSize);
+    Raster sheet(powerOfTwoAtLeast(used), tileSize);
     for (size_t i = 0; i < file.pictures.size(); ++i)
         sheet.paste(file.pictures[i](), static_cast<int>(i) * tileSize, 0);
     return sheet;

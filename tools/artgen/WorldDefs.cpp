@@ -1,29 +1,12 @@
 #include "WorldDefs.h"
 
 #include "Diamond.h"
+#include "Format.h"
+#include "OutputFiles.h"
 #include "Region.h"
 #include "TileKinds.h"
 
-#include <cstdarg>
-#include <cstdio>
-
 namespace {
-
-std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
-
-std::string format(const char* pattern, ...)
-{
-    va_list args;
-    va_start(args, pattern);
-    va_list copy;
-    va_copy(copy, args);
-    const int length = std::vsnprintf(nullptr, 0, pattern, copy);
-    va_end(copy);
-    std::string text(static_cast<size_t>(length > 0 ? length : 0), '\0');
-    std::vsnprintf(text.data(), text.size() + 1, pattern, args);
-    va_end(args);
-    return text;
-}
 
 std::string tileLine(const TileKind& kind)
 {
@@ -58,9 +41,9 @@ std::string legend()
 
 std::string worldDefs()
 {
-    std::string text = "-- The world: tile types and the map region \"test\".\n"
-                       "-- Written by tools/artgen together with the images (build the target \"art\");\n"
-                       "-- change the generator rather than this file.\n\n";
+    std::string text = "-- The world: tile types and the map region \"test\".\n";
+    text += generatedNotice;
+    text += "\n";
     text += "-- Tile types, named by their id. passability scales a walker's speed (0 blocks);\n"
             "-- a backing tile is drawn over a back tile, given per map position.\n";
     text += "tiles = {\n";

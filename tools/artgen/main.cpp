@@ -1,11 +1,11 @@
-// Generates the game's tile art and its world data. Run through the build
-// target "art", which writes into data/images/ and data/defs/world.defs of
-// the source tree; the output is the same on every run.
+// Generates the game's art and the data that goes with it: the tile images
+// with the world data, and the unit sheets with the unit definitions. Run
+// through the build target "art", which writes into data/images/ and
+// data/defs/ of the source tree; the output is the same on every run.
 
-#include "Artwork.h"
+#include "OutputFiles.h"
 #include "Png.h"
 #include "Preview.h"
-#include "WorldDefs.h"
 
 #include "core/Debug.h"
 
@@ -34,15 +34,17 @@ bool writeText(const std::string& text, const std::string& path)
 int main(int argc, char** argv)
 {
     if (argc != 3 && argc != 4) {
-        debug(1, "Usage: artgen IMAGES_FOLDER WORLD_DEFS_FILE [PREVIEW_PNG]\n");
+        debug(1, "Usage: artgen IMAGES_FOLDER DEFS_FOLDER [PREVIEW_PNG]\n");
         return 1;
     }
     const std::string imagesDir = argv[1];
-    for (const PictureFile& file : pictureFiles())
-        if (!writePng(sheetOf(file), imagesDir + "/" + file.name))
+    const std::string defsDir = argv[2];
+    for (const ImageFile& file : imageFiles())
+        if (!writePng(file.draw(), imagesDir + "/" + file.name))
             return 1;
-    if (!writeText(worldDefs(), argv[2]))
-        return 1;
+    for (const DefsFile& file : defsFiles())
+        if (!writeText(file.text(), defsDir + "/" + file.name))
+            return 1;
     if (argc == 4 && !writePreview(imagesDir, argv[3]))
         return 1;
     return 0;

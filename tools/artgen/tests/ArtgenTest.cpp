@@ -1,13 +1,14 @@
-// Checks the generated art against what the map needs of it, and that the
-// committed images and world data are what the generator makes.
+// Checks the generated tile art against what the map needs of it, and that
+// the committed images and data files are what the generator makes.
 
 #include "Artwork.h"
 #include "Diamond.h"
+#include "Generated.h"
+#include "OutputFiles.h"
 #include "Pictures.h"
 #include "Png.h"
 #include "Region.h"
 #include "TileKinds.h"
-#include "WorldDefs.h"
 
 #include <gtest/gtest.h>
 
@@ -162,16 +163,19 @@ TEST(ArtRegion, ListsKnownTilesOncePerPositionAroundTheOrigin)
 TEST(ArtCommittedData, MatchesWhatTheGeneratorMakes)
 {
     const std::string data = ARTGEN_DATA_DIR;
-    std::ifstream defs(data + "/defs/world.defs", std::ios::binary);
-    std::stringstream text;
-    text << defs.rdbuf();
-    EXPECT_EQ(text.str(), worldDefs()) << "run the build target \"art\" and commit its output";
+    for (const DefsFile& file : defsFiles()) {
+        SCOPED_TRACE(file.name);
+        std::ifstream defs(data + "/defs/" + file.name, std::ios::binary);
+        std::stringstream text;
+        text << defs.rdbuf();
+        EXPECT_EQ(text.str(), file.text()) << "run the build target \"art\" and commit its output";
+    }
 
-    for (const PictureFile& file : pictureFiles()) {
+    for (const ImageFile& file : imageFiles()) {
         SCOPED_TRACE(file.name);
         const std::optional<Raster> committed = readPng(data + "/images/" + file.name);
         ASSERT_TRUE(committed);
-        const Raster generated = sheetOf(file);
+        const Raster& generated = generatedImage(file.name);
         ASSERT_EQ(committed->width(), generated.width());
         ASSERT_EQ(committed->height(), generated.height());
         int differing = 0;
