@@ -130,7 +130,7 @@ TEST(Startup, ShippedGameRunsWithoutFailures)
     EXPECT_EQ(game.exitCode(), 0) << game.report();
     std::string output = game.output();
     std::transform(output.begin(), output.end(), output.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (const char* failure : {"fail", "error", "could not", "not loaded", "not found", "not a power", "bad ",
+    for (const char* failure : {"fail", "error", "could not", "not loaded", "not found", "not a power", "bad ", "no animation",
                                 "corrupted"})
         EXPECT_EQ(output.find(failure), std::string::npos) << failure << "\n" << game.report();
     EXPECT_EQ(game.errors(), "") << game.report();
