@@ -16,7 +16,7 @@ LoadAllConfigs("defs")
 -- A few neighbours to start with; the spawner adds more out of sight.
 for _, unit in ipairs({
     {2, 220, 90}, {2, -260, -120}, {2, 120, -210},
-    {3, -150, 110}, {3, 170, 180}, {3, -60, -200},
+    {3, -200, -90}, {3, 170, 180}, {3, -60, -200},
 }) do
     CreateUnit(unit[1], unit[2], unit[3])
 end
