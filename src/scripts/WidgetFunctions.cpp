@@ -18,24 +18,13 @@ int LoadWidget(lua_State* state)
     return 1;
 }
 
-// BindWidget and BindWidgetMaxBar take the same arguments.
-void checkBinding(lua_State* state)
+// BindWidget and BindWidgetMaxBar take the same arguments; with no widget
+// to bind, both answer false.
+int BindWidget(lua_State* state)
 {
     checkNumber(state, 1, "Widget id not given.");
     checkNumber(state, 2, "Unit id not given.");
     checkText(state, 3, "Parameter not given.");
-}
-
-int BindWidget(lua_State* state)
-{
-    checkBinding(state);
-    lua_pushboolean(state, false);
-    return 1;
-}
-
-int BindWidgetMaxBar(lua_State* state)
-{
-    checkBinding(state);
     lua_pushboolean(state, false);
     return 1;
 }
@@ -67,7 +56,7 @@ const ScriptFunction widgetFunctions[] = {
     {"CreateWidget", scriptFunction<CreateWidget>},
     {"LoadWidget", scriptFunction<LoadWidget>},
     {"BindWidget", scriptFunction<BindWidget>},
-    {"BindWidgetMaxBar", scriptFunction<BindWidgetMaxBar>},
+    {"BindWidgetMaxBar", scriptFunction<BindWidget>},
     {"WidgetChildren", scriptFunction<WidgetChildren>},
     {"GetWidgetName", scriptFunction<GetWidgetName>},
     {"WidgetSetBarSize", scriptFunction<WidgetSetBarSize>},
