@@ -1,6 +1,7 @@
 // What the real game shows of the map, read back from its window: the cells
 // cover the background where the projection puts them, and a default tile the
 // tile table lacks falls back to the empty tile, which shows the default image.
+#include "Colour.h"
 #include "GameFolder.h"
 #include "GameProcess.h"
 
@@ -10,7 +11,6 @@
 
 namespace {
 
-using Colour = std::array<unsigned char, 3>;
 
 const Colour background = {64, 110, 0};
 const Colour red = {230, 20, 20};
@@ -25,14 +25,6 @@ Colour worldPixel(const RgbImage& picture, int x, int y)
 {
     const unsigned char* pixel = picture.at(x, windowHeight - 1 - y);
     return {pixel[0], pixel[1], pixel[2]};
-}
-
-bool near(const Colour& a, const Colour& b)
-{
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(a[i] - b[i]) > 8)
-            return false;
-    return true;
 }
 
 // The anchor of a grid position for 64-pixel tiles.

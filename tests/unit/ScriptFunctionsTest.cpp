@@ -1,0 +1,222 @@
+// The functions offered to scripts, called by small scripts run in a script
+// state: their registration, their argument checks, and what the widget, unit
+// and camera functions answer. Debug and the config loading functions have
+// their results tested in ConfigFunctionsTest.
+
+#include "ConfigTestSupport.h"
+#include "PngFixture.h"
+
+#include "graphics/Graphics.h"
+#include "units/Unit.h"
+#include "units/UnitManager.h"
+#include "world/Camera.h"
+
+#include <GL/gl.h>
+
+#include <vector>
+
+namespace {
+
+const char* const functionNames[] = {
+    "Debug",          "LoadConfig",       "LoadAllConfigs", "CreateWidget",  "LoadWidget",
+    "BindWidget",     "BindWidgetMaxBar", "WidgetChildren", "GetWidgetName", "WidgetSetBarSize",
+    "CreateUnit",     "DeleteUnit",       "NewThread",      "ThreadWait",    "ResumeThread",
+    "RemoveThread",   "SetCameraTarget",
+};
+
+// One definition per kind, all drawn from one small sheet.
+const char* const definitions = R"(
+entity = { blob = { meeting = 1, name = "blob", image = "sheet.png", width = 16, height = 16,
+                    imagecols = 2, imagerows = 1, hp = 10, speed = 0, animation = { down = { 0, 1 } } } }
+plant = { bush = { meeting = 1, name = "bush", image = "sheet.png", width = 16, height = 16,
+                   imagecols = 2, imagerows = 1, hp = 5, nutritive = 3 } }
+corpse = { bones = { meeting = 1, name = "bones", image = "sheet.png", width = 16, height = 16,
+                     imagecols = 2, imagerows = 1 } }
+)";
+
+// Scripts print their results with show(...): each value as tostring gives
+// it, separated by blanks, then a newline.
+const char* const showFunction = R"(
+function show(...)
+    local texts = {}
+    for i = 1, select('#', ...) do texts[i] = tostring((select(i, ...))) end
+    Debug(0, table.concat(texts, ' ') .. '\n')
+end
+)";
+
+class ScriptFunctionsTest : public ConfigTest {
+protected:
+    void SetUp() override
+    {
+        ConfigTest::SetUp();
+        openTestWindow();
+        settings.windows_width = 640;
+        settings.windows_height = 480;
+        writePng(folder.path() + "/sheet.png", 32, 16, std::vector<Rgba>(32 * 16, Rgba{200, 40, 40, 255}));
+        folder.write("units.defs", definitions);
+        folder.write("show.lua", showFunction);
+        ASSERT_EQ(printed([] { config()->loadConfig("units.defs"); }), "");
+        ASSERT_TRUE(script.registerFunctions());
+        ASSERT_TRUE(script.executeFile("show.lua"));
+        // No unit is left from an earlier test, so ids may start again at 1
+        // and the expected texts stay fixed.
+        ASSERT_EQ(unitManager.unitCount(), 0u);
+        nextUnitId = 1;
+    }
+
+    void TearDown() override
+    {
+        camera.clearTarget();
+        unitManager.removeAll();
+        // Following a unit translated the view of the shared test window.
+        glLoadIdentity();
+        Graphics::instance().translateView(0, 0, 0);
+        ConfigTest::TearDown();
+    }
+
+    // Runs a script as the start-up script is run; returns what it printed.
+    std::string run(const std::string& code)
+    {
+        folder.write("s.lua", code);
+        return printed([&] { script.executeFile("s.lua"); });
+    }
+
+    LuaScript script;
+};
+
+bool isGlobalFunction(lua_State* state, const char* name)
+{
+    lua_getglobal(state, name);
+    const bool found = lua_iscfunction(state, -1);
+    lua_pop(state, 1);
+    return found;
+}
+
+TEST_F(ScriptFunctionsTest, AllFunctionsAreGlobalsOfTheScriptStateOnly)
+{
+    for (const char* name : functionNames) {
+        EXPECT_TRUE(isGlobalFunction(script.luaState(), name)) << name;
+        EXPECT_FALSE(isGlobalFunction(config()->luaState(), name)) << name;
+    }
+    EXPECT_EQ(lua_gettop(script.luaState()), 0);
+}
+
+TEST_F(ScriptFunctionsTest, ArgumentErrorsNameTheFunctionAndThePosition)
+{
+    const struct {
+        const char* code;
+        const char* error;
+    } cases[] = {
+        {"LoadWidget()", "bad argument #1 to 'LoadWidget' (Widget name not given.)"},
+        {"LoadWidget({})", "bad argument #1 to 'LoadWidget' (Widget name not given.)"},
+        {"BindWidget('w', 1, 'hp')", "bad argument #1 to 'BindWidget' (Widget id not given.)"},
+        {"BindWidget(1, nil, 'hp')", "bad argument #2 to 'BindWidget' (Unit id not given.)"},
+        {"BindWidget(1, 1)", "bad argument #3 to 'BindWidget' (Parameter not given.)"},
+        {"BindWidget(1, 1, true)", "bad argument #3 to 'BindWidget' (Parameter not given.)"},
+        {"BindWidgetMaxBar({}, 1, 'hp')", "bad argument #1 to 'BindWidgetMaxBar' (Widget id not given.)"},
+        {"BindWidgetMaxBar(1, 'u', 'hp')", "bad argument #2 to 'BindWidgetMaxBar' (Unit id not given.)"},
+        {"BindWidgetMaxBar(1, 1)", "bad argument #3 to 'BindWidgetMaxBar' (Parameter not given.)"},
+        {"WidgetChildren()", "bad argument #1 to 'WidgetChildren' (Widget id not given.)"},
+        {"GetWidgetName('w')", "bad argument #1 to 'GetWidgetName' (Widget id expected.)"},
+        {"WidgetSetBarSize(nil, 5)", "bad argument #1 to 'WidgetSetBarSize' (Widget id not given.)"},
+        {"WidgetSetBarSize(1)", "bad argument #2 to 'WidgetSetBarSize' (Bar maximum value expected.)"},
+        {"CreateUnit('abc', 1, 2)", "bad argument #1 to 'CreateUnit' (Unit type not given.)"},
+        {"CreateUnit()", "bad argument #1 to 'CreateUnit' (Unit type not given.)"},
+        {"DeleteUnit()", "bad argument #1 to 'DeleteUnit' (Unit id not given.)"},
+        {"DeleteUnit(false)", "bad argument #1 to 'DeleteUnit' (Unit id not given.)"},
+        {"SetCameraTarget('abc')", "bad argument #1 to 'SetCameraTarget' (Number or none expected.)"},
+        {"SetCameraTarget(false)", "bad argument #1 to 'SetCameraTarget' (Number or none expected.)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(run(std::string(c.code) + "\nshow('not reached')"),
+                  std::string("3: Execute s.lua failed: s.lua:1: ") + c.error + "\n");
+
+    // A script that catches the error goes on. Called straight from pcall the
+    // function has no name for Lua to give.
+    EXPECT_EQ(run("show(pcall(function() CreateUnit() end))\nshow(pcall(CreateUnit))"),
+              "false s.lua:1: bad argument #1 to 'CreateUnit' (Unit type not given.)\n"
+              "false bad argument #1 to '?' (Unit type not given.)\n");
+    EXPECT_EQ(unitManager.unitCount(), 0u) << "a failed check does none of the work";
+}
+
+TEST_F(ScriptFunctionsTest, CreateUnitMakesUnitsOfTheTypeWhereTheScriptSays)
+{
+    const struct {
+        int typeCode;
+        const char* name;
+        float x, y;
+    } made[] = {
+        {1, "blob", 5, 6}, {2, "blob", 0, 0}, {3, "bush", 0, 4}, {4, "bones", 12.5f, -2}, {9, "blob", -3, 0},
+    };
+    EXPECT_EQ(run("show(CreateUnit(1, 5, 6), CreateUnit(2), CreateUnit(3, 'abc', 4), "
+                  "CreateUnit('4', '12.5', '-2'), CreateUnit(9, -3))"),
+              "1 2 3 4 5\n");
+    ASSERT_EQ(unitManager.unitCount(), 5u);
+    for (unsigned id = 1; id <= 5; ++id) {
+        const Unit* unit = unitManager.findUnit(id);
+        ASSERT_NE(unit, nullptr) << id;
+        EXPECT_EQ(unit->unitTypeCode(), made[id - 1].typeCode) << id;
+        EXPECT_EQ(unit->unitName(), made[id - 1].name) << id;
+        EXPECT_EQ(unit->x, made[id - 1].x) << id;
+        EXPECT_EQ(unit->y, made[id - 1].y) << id;
+    }
+    EXPECT_EQ(unitManager.player(), unitManager.findUnit(1));
+}
+
+TEST_F(ScriptFunctionsTest, DeleteUnitRemovesOnlyTheUnitTheIdNames)
+{
+    // Ids outside 0 to 4294967295 must not wrap onto unit 1.
+    EXPECT_EQ(run("local a, b = CreateUnit(2), CreateUnit(3)\n"
+                  "show(DeleteUnit(0), DeleteUnit(-1), DeleteUnit(1 - 4294967296), DeleteUnit(1 + 4294967296), "
+                  "DeleteUnit(3))\n"
+                  "show(DeleteUnit('2'), DeleteUnit(b))"),
+              "false false false false false\n"
+              "true false\n");
+    EXPECT_EQ(unitManager.unitCount(), 1u);
+    EXPECT_NE(unitManager.findUnit(1), nullptr);
+    EXPECT_EQ(unitManager.findUnit(2), nullptr);
+}
+
+TEST_F(ScriptFunctionsTest, WidgetFunctionsAnswerAsForAMissingWidget)
+{
+    EXPECT_EQ(run("local unit = CreateUnit(2)\n"
+                  "show(LoadWidget('status'), BindWidget(1, unit, 'hp'), BindWidgetMaxBar(1, unit, 'hp'), "
+                  "WidgetChildren(1), GetWidgetName(1))\n"
+                  "show(select('#', WidgetSetBarSize(1, 5)), select('#', CreateWidget('any', 3)), "
+                  "select('#', CreateWidget()))"),
+              "nil false false false nil\n"
+              "0 0 0\n");
+}
+
+TEST_F(ScriptFunctionsTest, SetCameraTargetFollowsTheUnitTheIdNames)
+{
+    ASSERT_EQ(run("show(CreateUnit(7, 100, 50), CreateUnit(7, 300, 200))"), "1 2\n");
+    const struct {
+        const char* code;
+        unsigned followed;
+    } cases[] = {
+        {"SetCameraTarget(2)", 2},
+        {"SetCameraTarget('1')", 1},
+        {"SetCameraTarget()", 0},
+        {"SetCameraTarget(nil)", 0},
+        {"SetCameraTarget(3)", 0},
+        {"SetCameraTarget(0)", 0},
+        {"SetCameraTarget(-1)", 0},
+        {"SetCameraTarget(1 + 4294967296)", 0},
+    };
+    for (const auto& c : cases) {
+        camera.setTarget(1);
+        EXPECT_EQ(run(std::string("show(select('#', ") + c.code + "))"), "0\n") << c.code;
+        EXPECT_EQ(camera.targetUnit, c.followed) << c.code;
+        EXPECT_EQ(camera.mode, c.followed ? Camera::centred : Camera::corner) << c.code;
+    }
+    EXPECT_EQ(camera.viewLeft(), 100.0f) << "the camera stays where the followed unit was";
+
+    // The camera centres on the unit it follows; a failed check leaves it there.
+    run("SetCameraTarget(2)\nSetCameraTarget('abc')");
+    EXPECT_EQ(camera.targetUnit, 2u);
+    EXPECT_EQ(camera.viewLeft(), 300.0f - 320.0f);
+    EXPECT_EQ(camera.viewBottom(), 200.0f - 240.0f);
+}
+
+} // namespace
