@@ -1,4 +1,4 @@
-#include "ConfigTestSupport.h"
+#include "UnitTestSupport.h"
 
 #include "core/Settings.h"
 #include "graphics/Graphics.h"
@@ -18,24 +18,15 @@ using Offset = std::pair<int, int>;
 // A 640 by 480 window. apply() translates the view, so the tests run in the
 // test window and leave its model-view matrix as they found it. The followed
 // units are plain units of the unit manager, made without definitions.
-class CameraTest : public ConfigTest {
+class CameraTest : public UnitWindowTest {
 protected:
     void SetUp() override
     {
-        ConfigTest::SetUp();
-        openTestWindow();
+        UnitWindowTest::SetUp();
         settings.windows_width = 640;
         settings.windows_height = 480;
         unit = unitManager.createUnit(7, 1000, 500);
         ASSERT_NE(unit, nullptr);
-    }
-
-    void TearDown() override
-    {
-        unitManager.removeAll();
-        glLoadIdentity();
-        Graphics::instance().translateView(0, 0, 0);
-        ConfigTest::TearDown();
     }
 
     static Offset viewOffset()

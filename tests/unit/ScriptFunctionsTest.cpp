@@ -3,8 +3,8 @@
 // and camera functions answer. Debug and the config loading functions have
 // their results tested in ConfigFunctionsTest.
 
-#include "ConfigTestSupport.h"
 #include "PngFixture.h"
+#include "UnitTestSupport.h"
 
 #include "graphics/Graphics.h"
 #include "units/Unit.h"
@@ -44,12 +44,11 @@ function show(...)
 end
 )";
 
-class ScriptFunctionsTest : public ConfigTest {
+class ScriptFunctionsTest : public UnitWindowTest {
 protected:
     void SetUp() override
     {
-        ConfigTest::SetUp();
-        openTestWindow();
+        UnitWindowTest::SetUp();
         settings.windows_width = 640;
         settings.windows_height = 480;
         writePng(folder.path() + "/sheet.png", 32, 16, std::vector<Rgba>(32 * 16, Rgba{200, 40, 40, 255}));
@@ -67,11 +66,7 @@ protected:
     void TearDown() override
     {
         camera.clearTarget();
-        unitManager.removeAll();
-        // Following a unit translated the view of the shared test window.
-        glLoadIdentity();
-        Graphics::instance().translateView(0, 0, 0);
-        ConfigTest::TearDown();
+        UnitWindowTest::TearDown();
     }
 
     // Runs a script as the start-up script is run; returns what it printed.

@@ -10,9 +10,11 @@
 #include "ConfigTestSupport.h"
 #include "PngFixture.h"
 
+#include "graphics/Graphics.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
 
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -28,7 +30,27 @@ inline std::string quoted(const std::string& text)
     return "\"" + text + "\"";
 }
 
-class UnitFixture : public ConfigTest {
+// The config state and the test window, for tests that make units of the
+// unit manager. No unit outlives its test, and a view that a followed unit
+// translated is reset for the next one.
+class UnitWindowTest : public ConfigTest {
+protected:
+    void SetUp() override
+    {
+        ConfigTest::SetUp();
+        openTestWindow();
+    }
+
+    void TearDown() override
+    {
+        unitManager.removeAll();
+        glLoadIdentity();
+        Graphics::instance().translateView(0, 0, 0);
+        ConfigTest::TearDown();
+    }
+};
+
+class UnitFixture : public UnitWindowTest {
 protected:
     // The sheet every default definition uses.
     static constexpr int sheetWidth = 128;
@@ -36,8 +58,7 @@ protected:
 
     void SetUp() override
     {
-        ConfigTest::SetUp();
-        openTestWindow();
+        UnitWindowTest::SetUp();
         settings.action_interval = 500;
         settings.windows_width = 800;
         settings.windows_height = 600;
@@ -57,13 +78,6 @@ protected:
                {{"width", "64"}, {"height", "32"}, {"imagecols", "2"}, {"imagerows", "1"}, {"hp", "30"},
                 {"nutritive", "3"}});
         loadDefinitions();
-    }
-
-    void TearDown() override
-    {
-        // No unit may outlive its test: the next one starts with an empty manager.
-        unitManager.removeAll();
-        ConfigTest::TearDown();
     }
 
     // Adds a definition that new units pick ("meeting" 1), named after itself
