@@ -59,9 +59,11 @@ build() {
 
 # The sanitizers stop at the first fault. LeakSanitizer ignores what libX11
 # keeps until exit (the game keeps Mesa's driver loaded so that its blocks
-# stay reachable).
+# stay reachable). AddressSanitizer does not follow the thread-local blocks
+# of loaded libraries: its record of them sometimes held garbage ranges after
+# Mesa ran, and the leak check then crashed at exit in about one run in fifty.
 export_sanitizer_options() {
-    export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1
+    export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:intercept_tls_get_addr=0
     export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 }
