@@ -35,17 +35,24 @@ protected:
         return {offset.x, offset.y};
     }
 
+    // A free camera follows nothing and shows its position at the corner.
+    void expectFree() const
+    {
+        EXPECT_EQ(camera.targetUnit, 0u);
+        EXPECT_EQ(camera.targetX, nullptr);
+        EXPECT_EQ(camera.targetY, nullptr);
+        EXPECT_EQ(camera.mode, Camera::corner);
+    }
+
     Camera camera;
     Unit* unit = nullptr;
 };
 
 TEST_F(CameraTest, StartsFreeInCornerMode)
 {
-    EXPECT_EQ(camera.mode, Camera::corner);
+    expectFree();
     EXPECT_EQ(camera.viewLeft(), 0.0f);
     EXPECT_EQ(camera.viewBottom(), 0.0f);
-    EXPECT_EQ(camera.targetUnit, 0u);
-    EXPECT_EQ(camera.targetX, nullptr);
 }
 
 TEST_F(CameraTest, ApplyTranslatesByTheFlooredCorner)
@@ -95,10 +102,7 @@ TEST_F(CameraTest, ClearingTheTargetKeepsThePosition)
 {
     camera.setTarget(unit->unitId());
     camera.clearTarget();
-    EXPECT_EQ(camera.targetUnit, 0u);
-    EXPECT_EQ(camera.targetX, nullptr);
-    EXPECT_EQ(camera.targetY, nullptr);
-    EXPECT_EQ(camera.mode, Camera::corner);
+    expectFree();
     EXPECT_EQ(camera.offsetX, 0.0f);
     EXPECT_EQ(camera.viewLeft(), 1000.0f);
     EXPECT_EQ(camera.viewBottom(), 500.0f);
@@ -112,10 +116,9 @@ TEST_F(CameraTest, AnIdThatNamesNoUnitOnlyClearsTheTarget)
     for (unsigned id : {0u, goneId, nextUnitId, 4294967295u}) {
         camera.setTarget(unit->unitId());
         camera.setTarget(id);
-        EXPECT_EQ(camera.targetUnit, 0u) << id;
-        EXPECT_EQ(camera.targetX, nullptr) << id;
-        EXPECT_EQ(camera.mode, Camera::corner) << id;
-        EXPECT_EQ(camera.viewLeft(), 1000.0f) << id;
+        SCOPED_TRACE(id);
+        expectFree();
+        EXPECT_EQ(camera.viewLeft(), 1000.0f);
     }
 }
 
@@ -136,10 +139,7 @@ TEST_F(CameraTest, ARemovedUnitFreesTheCameraWhereItLastStood)
     EXPECT_EQ(camera.viewBottom(), 700.0f);
     glLoadIdentity();
     camera.apply();
-    EXPECT_EQ(camera.targetUnit, 0u);
-    EXPECT_EQ(camera.targetX, nullptr);
-    EXPECT_EQ(camera.targetY, nullptr);
-    EXPECT_EQ(camera.mode, Camera::corner);
+    expectFree();
     EXPECT_EQ(camera.x, 1200.0f);
     EXPECT_EQ(camera.y, 700.0f);
     EXPECT_EQ(viewOffset(), Offset(-1200, -700));
