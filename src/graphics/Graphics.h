@@ -1,8 +1,10 @@
 #pragma once
 
+#include "graphics/AtlasSquare.h"
 #include "graphics/Image.h"
 #include "graphics/Sprite.h"
 #include "graphics/TexCoords.h"
+#include "graphics/TileQuad.h"
 
 #include <SDL.h>
 
@@ -10,8 +12,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-struct TileType;
 
 // The one rendering object: the OpenGL state of the window and every graphics
 // table (image cache, frame sets, managed sprites, tile batch). Nothing is
@@ -55,7 +55,9 @@ public:
     void freeImage(Image* image);
 
     // ---- atlas ----
-    void buildAtlas(int tileSize, TileType* tiles, int count);
+    // Packs the squares into one texture, kept in the image cache, and gives
+    // each its coordinates there. None when there is nothing to pack.
+    Image* buildAtlas(int tileSize, std::vector<AtlasSquare>& squares);
 
     // ---- sprites ----
     Sprite* createSprite(float x, float y, float z, float srcX, float srcY, int width, int height, Image* image,
@@ -70,9 +72,9 @@ public:
                       int textureWidth, int textureHeight);
     TexCoords* getFrame(const std::string& name, unsigned index);
 
-    void setTileBatch(std::vector<TileType*>* cells);
-    std::vector<TileType*>* tileBatch() const { return batch; }
-    void drawTileBatch(std::vector<TileType*>* cells);
+    void setTileBatch(std::vector<TileQuad*>* cells);
+    std::vector<TileQuad*>* tileBatch() const { return batch; }
+    void drawTileBatch(std::vector<TileQuad*>* cells);
     void drawSprite(const Sprite* sprite);
 
 private:
@@ -83,6 +85,6 @@ private:
     std::vector<Sprite*> managed;
     std::map<std::string, std::vector<std::unique_ptr<TexCoords>>> frameSets;
     std::map<std::string, Image*> imageCache; // owns the records
-    std::vector<TileType*>* batch = nullptr;
+    std::vector<TileQuad*>* batch = nullptr;
     ViewOffset offset;
 };

@@ -2,7 +2,7 @@
 // cached by the name they were asked for.
 
 #include "core/Debug.h"
-#include "core/Settings.h"
+#include "config/Settings.h"
 #include "graphics/Graphics.h"
 
 #include <GL/gl.h>

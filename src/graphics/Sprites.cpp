@@ -1,5 +1,4 @@
 #include "graphics/Graphics.h"
-#include "world/TileType.h"
 
 #include <GL/gl.h>
 
@@ -184,16 +183,16 @@ bool Graphics::drawsBefore(float za, float ya, float xa, float zb, float yb, flo
     return xa > xb;
 }
 
-void Graphics::setTileBatch(std::vector<TileType*>* cells)
+void Graphics::setTileBatch(std::vector<TileQuad*>* cells)
 {
     if (cells)
-        std::sort(cells->begin(), cells->end(), [](const TileType* a, const TileType* b) {
+        std::sort(cells->begin(), cells->end(), [](const TileQuad* a, const TileQuad* b) {
             return drawsBefore(a->z, a->y, a->x, b->z, b->y, b->x);
         });
     batch = cells;
 }
 
-void Graphics::drawTileBatch(std::vector<TileType*>* cells)
+void Graphics::drawTileBatch(std::vector<TileQuad*>* cells)
 {
     if (!cells || cells->empty() || !cells->front()->image)
         return;
@@ -201,7 +200,7 @@ void Graphics::drawTileBatch(std::vector<TileType*>* cells)
     glBindTexture(GL_TEXTURE_2D, atlas->textureName());
     glBegin(GL_QUADS);
     applyColor(atlas->color);
-    for (const TileType* cell : *cells) {
+    for (const TileQuad* cell : *cells) {
         if (cell->image != atlas)
             continue;
         const float x0 = cell->x;

@@ -1,7 +1,6 @@
 #include "core/Debug.h"
 #include "graphics/AtlasLayout.h"
 #include "graphics/Graphics.h"
-#include "world/TileType.h"
 
 #include <cmath>
 #include <string>
@@ -54,21 +53,21 @@ const std::string atlasKey("Texture Atlas\0", 14);
 
 // Copies the tile's square into its cell. A tile whose image cannot be loaded
 // keeps no coordinates and leaves its cell transparent.
-void placeTile(Graphics& graphics, TileType& tile, SDL_Surface* atlas, const AtlasLayout& layout, int index)
+void placeSquare(Graphics& graphics, AtlasSquare& square, SDL_Surface* atlas, const AtlasLayout& layout, int index)
 {
-    SDL_Surface* surface = graphics.loadSurface(tile.imageName);
+    SDL_Surface* surface = graphics.loadSurface(square.imageName);
     if (!surface)
         return;
     const int cellX = layout.cellX(index);
     const int cellY = layout.cellY(index);
-    tile.texCoords = makeTexCoords(static_cast<float>(cellX), static_cast<float>(cellY),
+    square.texCoords = makeTexCoords(static_cast<float>(cellX), static_cast<float>(cellY),
                                    static_cast<float>(layout.tileSize), static_cast<float>(layout.tileSize),
                                    layout.width, layout.height, false);
     // Without per-surface alpha the blit copies the pixels and their alpha as they are.
     SDL_SetAlpha(surface, 0, 255);
     SDL_Rect source;
-    source.x = static_cast<Sint16>(static_cast<int>(tile.x));
-    source.y = static_cast<Sint16>(static_cast<int>(tile.y));
+    source.x = static_cast<Sint16>(static_cast<int>(square.x));
+    source.y = static_cast<Sint16>(static_cast<int>(square.y));
     source.w = static_cast<Uint16>(layout.tileSize);
     source.h = static_cast<Uint16>(layout.tileSize);
     SDL_Rect cell;
@@ -82,23 +81,23 @@ void placeTile(Graphics& graphics, TileType& tile, SDL_Surface* atlas, const Atl
 
 } // namespace
 
-void Graphics::buildAtlas(int tileSize, TileType* tiles, int count)
+Image* Graphics::buildAtlas(int tileSize, std::vector<AtlasSquare>& squares)
 {
+    const int count = static_cast<int>(squares.size());
     if (tileSize <= 0 || count <= 0)
-        return;
+        return nullptr;
     const AtlasLayout layout = layoutAtlas(tileSize, count);
     SDL_Surface* atlas = SDL_CreateRGBSurface(SDL_SRCALPHA, layout.width, layout.height, 32, 0x000000FF, 0x0000FF00,
                                               0x00FF0000, 0xFF000000);
     if (!atlas) {
         debugf(1, "Could not create the %dx%d tile atlas: %s\n", layout.width, layout.height, SDL_GetError());
-        return;
+        return nullptr;
     }
     SDL_SetAlpha(atlas, 0, 255);
     for (int i = 0; i < count; ++i)
-        placeTile(*this, tiles[i], atlas, layout, i);
+        placeSquare(*this, squares[static_cast<size_t>(i)], atlas, layout, i);
     Image* image = createTexture(atlas);
     SDL_FreeSurface(atlas);
     storeImage(image, atlasKey);
-    for (int i = 0; i < count; ++i)
-        tiles[i].image = image;
+    return image;
 }

@@ -1,8 +1,8 @@
 #include "input/Bindings.h"
 
-#include "core/CEngine.h"
-#include "input/InputCode.h"
-#include "scripts/lua.h"
+#include "engine/CEngine.h"
+#include "engine/InputCode.h"
+#include "config/LuaScript.h"
 
 Bindings bindings;
 

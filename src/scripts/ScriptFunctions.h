@@ -3,12 +3,7 @@
 // The functions offered to scripts, registered in the script state. They are
 // kept in small groups, each in its own file with its own table.
 
-#include "scripts/lua.h"
-
-struct ScriptFunction {
-    const char* name;
-    lua_CFunction function;
-};
+#include "config/LuaScript.h"
 
 // Each group ends with a {nullptr, nullptr} entry; registration follows this order.
 extern const ScriptFunction configFunctions[];
@@ -18,6 +13,9 @@ extern const ScriptFunction threadFunctions[];
 extern const ScriptFunction cameraFunctions[];
 extern const ScriptFunction* const scriptFunctionGroups[];
 extern const int scriptFunctionGroupCount;
+
+// Registers all 17 functions in the given state.
+bool registerScriptFunctions(LuaScript& state);
 
 // Wraps the work of a script function. Argument errors raised by the work
 // leave through this frame, which holds nothing to destroy; an error of the

@@ -4,7 +4,7 @@
 // suspend them with ThreadWait and continue them with ResumeThread; the
 // program itself never resumes one.
 
-#include "scripts/lua.h"
+#include "config/LuaScript.h"
 
 #include <string>
 #include <vector>

@@ -43,7 +43,7 @@ int SetCameraTarget(lua_State* state)
 {
     if (!lua_isnoneornil(state, 1) && !lua_isnumber(state, 1))
         luaL_argerror(state, 1, "Number or none expected.");
-    camera.setTarget(lua_isnumber(state, 1) ? unitIdArgument(state, 1) : 0);
+    camera.setTarget(lua_isnumber(state, 1) ? unitIdArgument(state, 1) : 0, unitPosition);
     return 0;
 }
 

@@ -1,6 +1,6 @@
 #include "units/AnimatedUnit.h"
 
-#include "core/Settings.h"
+#include "config/Settings.h"
 #include "graphics/Sprite.h"
 
 AnimatedUnit::AnimatedUnit() : actionInterval(settings.action_interval) {}

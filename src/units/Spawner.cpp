@@ -1,6 +1,6 @@
 #include "units/Spawner.h"
 
-#include "core/Settings.h"
+#include "config/Settings.h"
 #include "units/DynamicUnit.h"
 #include "units/UnitManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scripts/lua.h"
+#include "config/LuaScript.h"
 #include "units/AnimationRecord.h"
 
 #include <map>

@@ -170,3 +170,13 @@ Unit* UnitManager::nearestOfKinds(const Unit* unit, const std::vector<std::strin
         return std::find(kinds.begin(), kinds.end(), otherKind) != kinds.end();
     });
 }
+
+bool unitPosition(unsigned id, float* x, float* y)
+{
+    const Unit* unit = unitManager.findUnit(id);
+    if (!unit)
+        return false;
+    *x = unit->x;
+    *y = unit->y;
+    return true;
+}

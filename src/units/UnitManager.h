@@ -64,3 +64,7 @@ private:
 extern UnitManager unitManager;
 // The id the next unit gets: 1 at start, raised by each unit made, never lowered.
 extern unsigned nextUnitId;
+
+// The position of the managed unit with this id; false when it is gone. The
+// camera follows units through it.
+bool unitPosition(unsigned id, float* x, float* y);

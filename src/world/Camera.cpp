@@ -1,27 +1,28 @@
 #include "world/Camera.h"
 
-#include "core/Settings.h"
+#include "config/Settings.h"
 #include "graphics/Graphics.h"
-#include "units/Unit.h"
-#include "units/UnitManager.h"
 
 #include <cmath>
 
 Camera camera;
 
-bool Camera::hasTarget() const
+bool Camera::targetPosition(float* targetX, float* targetY) const
 {
-    return targetX && targetY && (targetUnit == 0 || unitManager.findUnit(targetUnit));
+    return target != 0 && lookup && lookup(target, targetX, targetY);
 }
 
 void Camera::apply()
 {
-    if (targetUnit != 0 && !hasTarget())
+    float targetX = 0;
+    float targetY = 0;
+    const bool following = targetPosition(&targetX, &targetY);
+    if (target != 0 && !following)
         clearTarget();
     Graphics::instance().translateView(static_cast<int>(-std::floor(x - offsetX)),
                                        static_cast<int>(-std::floor(y - offsetY)), 0);
-    if (hasTarget() && (x != *targetX || y != *targetY))
-        moveBy(*targetX - x, *targetY - y);
+    if (following && (x != targetX || y != targetY))
+        moveBy(targetX - x, targetY - y);
 }
 
 void Camera::moveBy(float dx, float dy)
@@ -40,42 +41,40 @@ void Camera::setMode(int newMode)
     offsetY = isCentred ? static_cast<float>(settings.windows_height >> 1) : 0.0f;
 }
 
-void Camera::follow(float* positionX, float* positionY)
+void Camera::clearTarget()
 {
-    targetX = positionX;
-    targetY = positionY;
+    target = 0;
+    lookup = nullptr;
+    setMode(corner);
+}
+
+void Camera::setTarget(unsigned id, PositionLookup positionOf)
+{
+    clearTarget();
+    float targetX = 0;
+    float targetY = 0;
+    if (id == 0 || !positionOf || !positionOf(id, &targetX, &targetY))
+        return;
+    target = id;
+    lookup = positionOf;
     setMode(centred);
     apply();
 }
 
-void Camera::clearTarget()
-{
-    targetUnit = 0;
-    targetX = nullptr;
-    targetY = nullptr;
-    setMode(corner);
-}
-
-void Camera::setTarget(unsigned unitId)
-{
-    clearTarget();
-    Unit* unit = unitManager.findUnit(unitId);
-    if (!unit)
-        return;
-    targetUnit = unitId;
-    follow(&unit->x, &unit->y);
-}
-
 float Camera::viewLeft() const
 {
-    if (!hasTarget())
+    float targetX = 0;
+    float targetY = 0;
+    if (!targetPosition(&targetX, &targetY))
         return x;
-    return mode == centred ? *targetX - static_cast<float>(settings.windows_width / 2) : *targetX;
+    return mode == centred ? targetX - static_cast<float>(settings.windows_width / 2) : targetX;
 }
 
 float Camera::viewBottom() const
 {
-    if (!hasTarget())
+    float targetX = 0;
+    float targetY = 0;
+    if (!targetPosition(&targetX, &targetY))
         return y;
-    return mode == centred ? *targetY - static_cast<float>(settings.windows_height / 2) : *targetY;
+    return mode == centred ? targetY - static_cast<float>(settings.windows_height / 2) : targetY;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
-// The view of the world: a free position, or a followed unit that it keeps in
-// the middle of the window.
+// Finds the position of a followed object by its id: false once it is gone.
+using PositionLookup = bool (*)(unsigned id, float* x, float* y);
+
+// The view of the world: a free position, or a followed object that it keeps
+// in the middle of the window.
 //
-// Following a unit: the camera keeps the unit's id with pointers to its
-// position fields, and reads those only after finding the unit by its id
-// again. Once the unit is gone the camera stays where it last stood, exactly
-// as after clearTarget.
+// The camera holds the followed object's id with the lookup that finds its
+// position, and asks again whenever it needs the position. Once the object is
+// gone the camera stays where it last stood, exactly as after clearTarget.
 class Camera {
 public:
     // Corner mode: the position is the window's bottom-left corner.
@@ -19,12 +21,13 @@ public:
     void apply();
     void moveBy(float dx, float dy);
     void setMode(int newMode);
-    // Follows the position fields in centred mode, starting at once.
-    void follow(float* positionX, float* positionY);
     // Stops following and returns to corner mode; the position stays.
     void clearTarget();
-    // Follows the unit with this id; an id that names no unit only clears the target.
-    void setTarget(unsigned unitId);
+    // Follows the object with this id in centred mode, starting at once; an
+    // id that the lookup does not find only clears the target.
+    void setTarget(unsigned id, PositionLookup lookup);
+    // The followed id; 0 while the camera is free.
+    unsigned targetId() const { return target; }
 
     // The world position of the window's bottom-left corner.
     float viewLeft() const;
@@ -35,13 +38,13 @@ public:
     float y = 0;
     float offsetX = 0;
     float offsetY = 0;
-    float* targetX = nullptr;
-    float* targetY = nullptr;
-    unsigned targetUnit = 0; // 0: no unit
 
 private:
-    // Whether the target values may be read: set, and the followed unit still there.
-    bool hasTarget() const;
+    // The followed position; false when there is no target or it is gone.
+    bool targetPosition(float* targetX, float* targetY) const;
+
+    unsigned target = 0; // 0: no target
+    PositionLookup lookup = nullptr;
 };
 
 extern Camera camera;

@@ -1,9 +1,9 @@
 #include "world/Map.h"
 
 #include "core/Debug.h"
-#include "core/Settings.h"
+#include "config/Settings.h"
 #include "graphics/Graphics.h"
-#include "scripts/lua.h"
+#include "config/LuaScript.h"
 #include "world/Camera.h"
 #include "world/TileTable.h"
 
@@ -206,7 +206,7 @@ bool Map::holds(size_t index, int gx, int gy) const
     return index < cells.size() && cells[index]->gx == gx && cells[index]->gy == gy;
 }
 
-void Map::removeFromDrawList(const TileType* tile)
+void Map::removeFromDrawList(const TileQuad* tile)
 {
     const auto found = std::find(drawList.begin(), drawList.end(), tile);
     if (found != drawList.end())

@@ -53,7 +53,7 @@ public:
     // Sorted by gx, then gy; each cell in its own allocation, so insertion
     // and removal move only pointers and the draw list stays valid.
     std::vector<std::unique_ptr<MapCell>> cells;
-    std::vector<TileType*> drawList;
+    std::vector<TileQuad*> drawList;
     MapView view;
     RegionGrid groundGrid;
     RegionGrid backGrid; // back tiles of positions whose tile type has "backing"
@@ -61,7 +61,7 @@ public:
 private:
     size_t lowerBound(int gx, int gy) const;
     bool holds(size_t index, int gx, int gy) const;
-    void removeFromDrawList(const TileType* tile);
+    void removeFromDrawList(const TileQuad* tile);
 
     const TileTable& tileSource;
     const Camera& viewSource;

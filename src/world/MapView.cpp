@@ -1,7 +1,7 @@
 #include "world/MapView.h"
 
 #include "core/Debug.h"
-#include "core/Settings.h"
+#include "config/Settings.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "world/TileTable.h"
 
 #include "core/Debug.h"
-#include "core/Settings.h"
+#include "config/Settings.h"
 #include "graphics/Graphics.h"
-#include "scripts/lua.h"
+#include "config/LuaScript.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -72,7 +72,14 @@ bool TileTable::load()
         tiles.push_back(readTile(record));
     std::sort(tiles.begin(), tiles.end(), [](const TileType& a, const TileType& b) { return a.id < b.id; });
 
-    Graphics::instance().buildAtlas(settings.map_tile_size, tiles.data(), count);
+    std::vector<AtlasSquare> squares(tiles.size());
+    for (size_t i = 0; i < tiles.size(); ++i)
+        squares[i] = {tiles[i].imageName, tiles[i].x, tiles[i].y, nullptr};
+    Image* atlas = Graphics::instance().buildAtlas(settings.map_tile_size, squares);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        tiles[i].image = atlas;
+        tiles[i].texCoords = squares[i].texCoords;
+    }
     loaded = true;
     return true;
 }

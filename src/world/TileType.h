@@ -1,20 +1,14 @@
 #pragma once
 
-#include "graphics/Image.h"
-#include "graphics/TexCoords.h"
+#include "graphics/TileQuad.h"
 
 // One tile type, a plain value: the map places copies of it, which share the
-// atlas image and the texture coordinates of the table's record.
-struct TileType {
+// atlas image and the texture coordinates of the table's record. In the table
+// x and y are the top-left pixel of the tile's square in its image; in a
+// placed copy, the bottom-left corner of the drawn square in the world.
+struct TileType : TileQuad {
     static const int imageNameLength = 64;
 
     int id = 0;
     char imageName[imageNameLength + 1] = {};
-    float x = 0; // in the table: left pixel of the square in its image; placed: left edge in the world
-    float y = 0; // in the table: top pixel of the square in its image; placed: bottom edge in the world
-    float z = 0;
-    float width = 0;
-    float height = 0;
-    Image* image = nullptr;         // the atlas, not owned
-    TexCoords* texCoords = nullptr; // owned by the tile table's record
 };

@@ -1,10 +1,9 @@
 #include "PngFixture.h"
 #include "TestSupport.h"
 
-#include "core/Settings.h"
+#include "config/Settings.h"
 #include "graphics/AtlasLayout.h"
 #include "graphics/Graphics.h"
-#include "world/TileType.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -62,18 +61,11 @@ struct Tiles {
     explicit Tiles(int count) : records(count) {}
     ~Tiles()
     {
-        for (TileType& tile : records)
-            delete tile.texCoords;
+        for (AtlasSquare& square : records)
+            delete square.texCoords;
     }
-    TileType& add(int index, const char* imageName, float x, float y)
-    {
-        TileType& tile = records[index];
-        std::strncpy(tile.imageName, imageName, TileType::imageNameLength);
-        tile.x = x;
-        tile.y = y;
-        return tile;
-    }
-    std::vector<TileType> records;
+    void add(int index, const char* imageName, float x, float y) { records[index] = {imageName, x, y, nullptr}; }
+    std::vector<AtlasSquare> records;
 };
 
 class BuiltAtlas : public ::testing::Test {
@@ -129,14 +121,11 @@ TEST_F(BuiltAtlas, CopiesTheSquareAtEachTilesOffsetsWithItsAlpha)
     tiles.add(2, "pair.png", 0, 0);
     tiles.add(3, "pair.png", 48, 0); // half of the square lies outside the image
     output.start();
-    Graphics::instance().buildAtlas(32, tiles.records.data(), 4);
+    const Image* atlas = Graphics::instance().buildAtlas(32, tiles.records);
     const std::string printed = output.stop();
     EXPECT_NE(printed.find("nothing.png"), std::string::npos) << printed;
 
-    const Image* atlas = tiles.records[0].image;
     ASSERT_NE(atlas, nullptr);
-    for (const TileType& tile : tiles.records)
-        EXPECT_EQ(tile.image, atlas);
     EXPECT_EQ(atlas->width, 64);
     EXPECT_EQ(atlas->height, 64);
     ASSERT_NE(atlas->textureName(), 0u);
@@ -165,10 +154,9 @@ TEST_F(BuiltAtlas, MissingImagesShowTheDefaultImageAndUnusedCellsStayClear)
     for (int i = 0; i < 10; ++i)
         tiles.add(i, i == 5 ? "pair.png" : "default.png", 0, 0); // pair.png does not exist here
     output.start();
-    Graphics::instance().buildAtlas(32, tiles.records.data(), 10);
+    const Image* atlas = Graphics::instance().buildAtlas(32, tiles.records);
     output.stop();
 
-    const Image* atlas = tiles.records[0].image;
     ASSERT_NE(atlas, nullptr);
     EXPECT_EQ(atlas->width, 128);
     EXPECT_EQ(atlas->height, 128);
@@ -191,9 +179,9 @@ TEST_F(BuiltAtlas, NothingIsBuiltWithoutTilesOrSize)
 {
     Tiles tiles(1);
     tiles.add(0, "pair.png", 0, 0);
-    Graphics::instance().buildAtlas(0, tiles.records.data(), 1);
-    Graphics::instance().buildAtlas(32, tiles.records.data(), 0);
-    EXPECT_EQ(tiles.records[0].image, nullptr);
+    EXPECT_EQ(Graphics::instance().buildAtlas(0, tiles.records), nullptr);
+    std::vector<AtlasSquare> none;
+    EXPECT_EQ(Graphics::instance().buildAtlas(32, none), nullptr);
     EXPECT_EQ(tiles.records[0].texCoords, nullptr);
 }
 

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
-#include "core/CEngine.h"
+#include "engine/CEngine.h"
 #include "input/Bindings.h"
-#include "scripts/lua.h"
+#include "config/LuaScript.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "UnitTestSupport.h"
 
-#include "core/Settings.h"
+#include "config/Settings.h"
 #include "graphics/Graphics.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
@@ -38,9 +38,7 @@ protected:
     // A free camera follows nothing and shows its position at the corner.
     void expectFree() const
     {
-        EXPECT_EQ(camera.targetUnit, 0u);
-        EXPECT_EQ(camera.targetX, nullptr);
-        EXPECT_EQ(camera.targetY, nullptr);
+        EXPECT_EQ(camera.targetId(), 0u);
         EXPECT_EQ(camera.mode, Camera::corner);
     }
 
@@ -76,8 +74,8 @@ TEST_F(CameraTest, ApplyTranslatesByTheFlooredCorner)
 
 TEST_F(CameraTest, FollowsATargetInTheMiddleOfTheWindow)
 {
-    camera.setTarget(unit->unitId());
-    EXPECT_EQ(camera.targetUnit, unit->unitId());
+    camera.setTarget(unit->unitId(), unitPosition);
+    EXPECT_EQ(camera.targetId(), unit->unitId());
     EXPECT_EQ(camera.mode, Camera::centred);
     EXPECT_EQ(camera.offsetX, 320.0f);
     EXPECT_EQ(camera.offsetY, 240.0f);
@@ -100,7 +98,7 @@ TEST_F(CameraTest, FollowsATargetInTheMiddleOfTheWindow)
 
 TEST_F(CameraTest, ClearingTheTargetKeepsThePosition)
 {
-    camera.setTarget(unit->unitId());
+    camera.setTarget(unit->unitId(), unitPosition);
     camera.clearTarget();
     expectFree();
     EXPECT_EQ(camera.offsetX, 0.0f);
@@ -114,8 +112,8 @@ TEST_F(CameraTest, AnIdThatNamesNoUnitOnlyClearsTheTarget)
     const unsigned goneId = gone->unitId();
     unitManager.removeUnit(gone);
     for (unsigned id : {0u, goneId, nextUnitId, 4294967295u}) {
-        camera.setTarget(unit->unitId());
-        camera.setTarget(id);
+        camera.setTarget(unit->unitId(), unitPosition);
+        camera.setTarget(id, unitPosition);
         SCOPED_TRACE(id);
         expectFree();
         EXPECT_EQ(camera.viewLeft(), 1000.0f);
@@ -125,10 +123,10 @@ TEST_F(CameraTest, AnIdThatNamesNoUnitOnlyClearsTheTarget)
 TEST_F(CameraTest, ARemovedUnitFreesTheCameraWhereItLastStood)
 {
     Unit* other = unitManager.createUnit(7, -50, -50);
-    camera.setTarget(unit->unitId());
+    camera.setTarget(unit->unitId(), unitPosition);
     unitManager.removeUnit(other);
     camera.apply();
-    EXPECT_EQ(camera.targetUnit, unit->unitId());
+    EXPECT_EQ(camera.targetId(), unit->unitId());
     EXPECT_EQ(camera.mode, Camera::centred);
 
     unit->placeAt(1200, 700);

@@ -2,6 +2,7 @@
 // script run in the script state.
 
 #include "ConfigTestSupport.h"
+#include "scripts/ScriptFunctions.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ protected:
     void SetUp() override
     {
         ConfigTest::SetUp();
-        script.registerFunctions();
+        registerScriptFunctions(script);
     }
 
     // Runs a script and returns what it printed.

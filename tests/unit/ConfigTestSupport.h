@@ -5,8 +5,8 @@
 // empty settings.
 
 #include "TestSupport.h"
-#include "core/Settings.h"
-#include "scripts/lua.h"
+#include "config/Settings.h"
+#include "config/LuaScript.h"
 
 #include <gtest/gtest.h>
 

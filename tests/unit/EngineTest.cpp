@@ -1,6 +1,6 @@
 #include "core/FrameRateWindow.h"
 #include "core/StepClock.h"
-#include "input/InputCode.h"
+#include "engine/InputCode.h"
 
 #include <gtest/gtest.h>
 

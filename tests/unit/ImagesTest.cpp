@@ -1,7 +1,7 @@
 #include "PngFixture.h"
 #include "TestSupport.h"
 
-#include "core/Settings.h"
+#include "config/Settings.h"
 #include "graphics/Graphics.h"
 
 #include <GL/gl.h>

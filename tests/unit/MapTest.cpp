@@ -73,14 +73,14 @@ protected:
     // cells stay sorted by grid position.
     void expectCellsAndDrawListInStep() const
     {
-        std::multiset<const TileType*> expected;
+        std::multiset<const TileQuad*> expected;
         for (const auto& cell : map.cells) {
             if (cell->ground.image)
                 expected.insert(&cell->ground);
             if (cell->backId != 0)
                 expected.insert(&cell->back);
         }
-        EXPECT_EQ(std::multiset<const TileType*>(map.drawList.begin(), map.drawList.end()), expected);
+        EXPECT_EQ(std::multiset<const TileQuad*>(map.drawList.begin(), map.drawList.end()), expected);
         EXPECT_TRUE(std::is_sorted(map.cells.begin(), map.cells.end(), [](const auto& a, const auto& b) {
             return std::make_pair(a->gx, a->gy) < std::make_pair(b->gx, b->gy);
         }));

@@ -7,6 +7,7 @@
 #include "UnitTestSupport.h"
 
 #include "graphics/Graphics.h"
+#include "scripts/ScriptFunctions.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
 #include "world/Camera.h"
@@ -55,7 +56,7 @@ protected:
         folder.write("units.defs", definitions);
         folder.write("show.lua", showFunction);
         ASSERT_EQ(printed([] { config()->loadConfig("units.defs"); }), "");
-        ASSERT_TRUE(script.registerFunctions());
+        ASSERT_TRUE(registerScriptFunctions(script));
         ASSERT_TRUE(script.executeFile("show.lua"));
         // No unit is left from an earlier test, so ids may start again at 1
         // and the expected texts stay fixed.
@@ -200,16 +201,16 @@ TEST_F(ScriptFunctionsTest, SetCameraTargetFollowsTheUnitTheIdNames)
         {"SetCameraTarget(1 + 4294967296)", 0},
     };
     for (const auto& c : cases) {
-        camera.setTarget(1);
+        camera.setTarget(1, unitPosition);
         EXPECT_EQ(run(std::string("show(select('#', ") + c.code + "))"), "0\n") << c.code;
-        EXPECT_EQ(camera.targetUnit, c.followed) << c.code;
+        EXPECT_EQ(camera.targetId(), c.followed) << c.code;
         EXPECT_EQ(camera.mode, c.followed ? Camera::centred : Camera::corner) << c.code;
     }
     EXPECT_EQ(camera.viewLeft(), 100.0f) << "the camera stays where the followed unit was";
 
     // The camera centres on the unit it follows; a failed check leaves it there.
     run("SetCameraTarget(2)\nSetCameraTarget('abc')");
-    EXPECT_EQ(camera.targetUnit, 2u);
+    EXPECT_EQ(camera.targetId(), 2u);
     EXPECT_EQ(camera.viewLeft(), 300.0f - 320.0f);
     EXPECT_EQ(camera.viewBottom(), 200.0f - 240.0f);
 }

@@ -1,9 +1,9 @@
 #include "PngFixture.h"
 #include "TestSupport.h"
 
-#include "core/Settings.h"
+#include "config/Settings.h"
 #include "graphics/Graphics.h"
-#include "world/TileType.h"
+#include "graphics/TileQuad.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -205,21 +205,20 @@ TEST(SpriteOrder, DepthThenHigherThenFurtherRightComesFirst)
 TEST(SpriteOrder, TileBatchIsSortedInPlaceAndKept)
 {
     Graphics& graphics = Graphics::instance();
-    std::vector<TileType*>* previous = graphics.tileBatch();
-    TileType tiles[4];
+    std::vector<TileQuad*>* previous = graphics.tileBatch();
+    TileQuad tiles[4];
     const float placement[4][3] = {{0, 0, 0}, {0, 32, 0}, {32, 32, -1}, {32, 0, 0}}; // x, y, z
     for (int i = 0; i < 4; ++i) {
-        tiles[i].id = i;
         tiles[i].x = placement[i][0];
         tiles[i].y = placement[i][1];
         tiles[i].z = placement[i][2];
     }
-    std::vector<TileType*> cells = {&tiles[0], &tiles[1], &tiles[2], &tiles[3]};
+    std::vector<TileQuad*> cells = {&tiles[0], &tiles[1], &tiles[2], &tiles[3]};
     graphics.setTileBatch(&cells);
     EXPECT_EQ(graphics.tileBatch(), &cells);
     std::vector<int> order;
-    for (const TileType* cell : cells)
-        order.push_back(cell->id);
+    for (const TileQuad* cell : cells)
+        order.push_back(static_cast<int>(cell - tiles));
     EXPECT_EQ(order, (std::vector<int>{2, 1, 3, 0}));
     graphics.setTileBatch(previous);
 }
@@ -268,7 +267,7 @@ protected:
     }
 
     // The pieces of endFrame without the swap, so the frame stays readable.
-    void render(const std::vector<const Sprite*>& sprites, std::vector<TileType*>* cells = nullptr, int viewX = 0,
+    void render(const std::vector<const Sprite*>& sprites, std::vector<TileQuad*>* cells = nullptr, int viewX = 0,
                 int viewY = 0)
     {
         Graphics& graphics = Graphics::instance();
@@ -289,9 +288,9 @@ protected:
     }
 
     // A map cell of 64 pixels showing the whole quadrant texture.
-    TileType cell(float x, float y, float z, Image* image)
+    TileQuad cell(float x, float y, float z, Image* image)
     {
-        TileType tile;
+        TileQuad tile;
         tile.x = x;
         tile.y = y;
         tile.z = z;
@@ -314,9 +313,9 @@ TEST_F(DrawnFrame, ScreenFixedSpritesIgnoreTheViewOffsetWhileTheWorldMoves)
     SpritePtr world = rect(0, 0, 0, 16, blue);
     world->screenFixed = false;
     std::unique_ptr<TexCoords> whole(makeTexCoords(0, 0, 8, 8, 8, 8, false));
-    TileType tile = cell(0, 100, 0, quadrants);
+    TileQuad tile = cell(0, 100, 0, quadrants);
     tile.texCoords = whole.get();
-    std::vector<TileType*> cells = {&tile};
+    std::vector<TileQuad*> cells = {&tile};
 
     render({world.get(), fixed.get()}, &cells);
     EXPECT_EQ(pixel(8, 8), red);
@@ -333,10 +332,10 @@ TEST_F(DrawnFrame, TileBatchLiesUnderEverySpriteAndShowsOnlyTheFirstCellsImage)
 {
     std::unique_ptr<TexCoords> whole(makeTexCoords(0, 0, 8, 8, 8, 8, false));
     Image other = *quadrants; // the same texture, but another record
-    TileType first = cell(300, 300, 5, quadrants);
-    TileType foreign = cell(400, 300, 5, &other);
+    TileQuad first = cell(300, 300, 5, quadrants);
+    TileQuad foreign = cell(400, 300, 5, &other);
     first.texCoords = foreign.texCoords = whole.get();
-    std::vector<TileType*> cells = {&first, &foreign};
+    std::vector<TileQuad*> cells = {&first, &foreign};
     SpritePtr low = rect(300, 300, -1, 16, yellow);
 
     render({low.get()}, &cells);

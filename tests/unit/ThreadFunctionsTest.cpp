@@ -2,6 +2,7 @@
 // seen from scripts run in a script state, and the id counter of the registry.
 
 #include "ConfigTestSupport.h"
+#include "scripts/ScriptFunctions.h"
 #include "scripts/ThreadManager.h"
 
 namespace {
@@ -30,7 +31,7 @@ protected:
     void SetUp() override
     {
         ConfigTest::SetUp();
-        script.registerFunctions();
+        registerScriptFunctions(script);
         firstId = threadManager.lastId() + 1;
     }
 

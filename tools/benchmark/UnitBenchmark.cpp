@@ -7,11 +7,11 @@
 //     tests/with-xvfb.sh build/tools/benchmark/unit_benchmark
 
 #include "PngWriter.h"
-#include "core/CEngine.h"
+#include "engine/CEngine.h"
 #include "core/Debug.h"
-#include "core/Settings.h"
+#include "config/Settings.h"
 #include "graphics/Graphics.h"
-#include "scripts/lua.h"
+#include "config/LuaScript.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
 #include "world/Camera.h"
@@ -141,7 +141,7 @@ int main()
             result = 1;
             break;
         }
-        camera.setTarget(player->unitId());
+        camera.setTarget(player->unitId(), unitPosition);
         populate(run.units);
         const std::size_t made = unitManager.unitCount();
 

@@ -1,4 +1,4 @@
-#include "core/Blobbit.h"
+#include "game/Blobbit.h"
 
 int main(int, char**)
 {

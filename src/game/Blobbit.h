@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CEngine.h"
+#include "engine/CEngine.h"
 #include "units/Spawner.h"
 
 class UnitManager;
@@ -17,6 +17,7 @@ protected:
     void update(int* elapsed) override;
     void render() override;
     void onExit() override;
+    void onInput(int code, std::int16_t pressed) override;
 
 private:
     // The world's units; set once start-up has succeeded.

@@ -22,6 +22,13 @@ using TextRecord = std::map<std::string, std::string>;
 using IntRecord = std::map<std::string, int>;
 using IntListRecord = std::map<std::string, std::vector<int>>;
 
+// A C function offered to scripts under a global name. Groups of them end
+// with a {nullptr, nullptr} entry.
+struct ScriptFunction {
+    const char* name;
+    lua_CFunction function;
+};
+
 // Records the stack height when made; check() at the end of the guarded code
 // raises "Lua stack corrupted!" when the height differs. There is deliberately
 // no destructor doing this: raising a Lua error from a destructor would jump
@@ -65,7 +72,8 @@ public:
 
     bool executeFile(std::string path);
     bool runScript(const std::string& name);
-    bool registerFunctions();
+    // Stores every function of the groups, in order, as a global of this state.
+    bool registerFunctions(const ScriptFunction* const* groups, int groupCount);
 
     // Calls the global Lua function `name` with text arguments and converts
     // its one result. A Lua error in the call is reported through fail().
@@ -127,7 +135,7 @@ bool readValue(lua_State* state, int index, std::vector<T>* out)
     index = luadetail::absoluteIndex(state, index);
     if (lua_type(state, index) != LUA_TTABLE || !lua_checkstack(state, 4))
         return false;
-    LuaStackGuard guard(state, "scripts/lua", __LINE__);
+    LuaStackGuard guard(state, "config/LuaScript.h", __LINE__);
     lua_pushvalue(state, index);
     const int length = static_cast<int>(lua_objlen(state, -1));
     for (int i = 1; i <= length; ++i) {
@@ -148,7 +156,7 @@ bool readValue(lua_State* state, int index, std::map<std::string, V>* out)
     index = luadetail::absoluteIndex(state, index);
     if (lua_type(state, index) != LUA_TTABLE || !lua_checkstack(state, 5))
         return false;
-    LuaStackGuard guard(state, "scripts/lua", __LINE__);
+    LuaStackGuard guard(state, "config/LuaScript.h", __LINE__);
     lua_pushvalue(state, index);
     lua_pushnil(state);
     while (lua_next(state, -2)) {
@@ -173,7 +181,7 @@ bool LuaScript::callFunction(std::string name, const char* const* args, int coun
 {
     if (!lua_checkstack(state, count + 1))
         return false;
-    LuaStackGuard guard(state, "scripts/lua", __LINE__);
+    LuaStackGuard guard(state, "config/LuaScript.h", __LINE__);
     // A call that is skipped or fails reads as nil, so a scalar destination
     // still ends up zeroed, as after any read that finds nothing.
     if (!pushCallResult(name.c_str(), args, count))

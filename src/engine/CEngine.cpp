@@ -1,11 +1,10 @@
-#include "core/CEngine.h"
+#include "engine/CEngine.h"
 
 #include "core/Debug.h"
-#include "core/Settings.h"
+#include "config/Settings.h"
 #include "core/StepClock.h"
 #include "graphics/Graphics.h"
-#include "input/Bindings.h"
-#include "input/InputCode.h"
+#include "engine/InputCode.h"
 
 #include <cstdlib>
 #include <string>
@@ -104,7 +103,7 @@ void CEngine::pumpEvents()
         }
         const InputCode input = translateEvent(event);
         if (input.code > 0)
-            bindings.dispatch(input.code, input.pressed);
+            onInput(input.code, input.pressed);
     }
 }
 

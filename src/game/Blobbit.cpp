@@ -1,9 +1,9 @@
-#include "core/Blobbit.h"
+#include "game/Blobbit.h"
 
 #include "core/Debug.h"
 #include "graphics/Graphics.h"
 #include "input/Bindings.h"
-#include "scripts/lua.h"
+#include "scripts/ScriptFunctions.h"
 #include "units/UnitManager.h"
 #include "world/Camera.h"
 #include "world/Map.h"
@@ -32,7 +32,7 @@ void Blobbit::additionalInit()
 {
     debug(1, "Additional Init\n");
     scriptState = new LuaScript();
-    if (!scriptState->registerFunctions() || !scriptState->runScript("init")) {
+    if (!registerScriptFunctions(*scriptState) || !scriptState->runScript("init")) {
         // Without its start-up script the game has no player, no key bindings
         // and no map: a window that cannot be played or closed by key.
         debug(1, "Lua loading failed.\n");
@@ -62,6 +62,11 @@ void Blobbit::render()
     worldMap.draw();
     // The night overlay takes its opacity here, then the widget "fps" its text.
     graphics.endFrame();
+}
+
+void Blobbit::onInput(int code, std::int16_t pressed)
+{
+    bindings.dispatch(code, pressed);
 }
 
 void Blobbit::onExit()

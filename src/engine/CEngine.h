@@ -44,6 +44,8 @@ protected:
     virtual void onExit() {}
     virtual void onActivate() {}
     virtual void onDeactivate() {}
+    // Every key and joystick event that yields an input code above 0.
+    virtual void onInput(int /*code*/, std::int16_t /*pressed*/) {}
 
 private:
     void openJoystick();

@@ -1,9 +1,8 @@
-#include "scripts/lua.h"
+#include "config/LuaScript.h"
 
 #include "core/Debug.h"
 #include "core/DirectoryListing.h"
-#include "core/Settings.h"
-#include "scripts/ScriptFunctions.h"
+#include "config/Settings.h"
 
 #include <cstdio>
 
@@ -109,10 +108,10 @@ bool LuaScript::runScript(const std::string& name)
     return executeFile(folder + name + ".lua");
 }
 
-bool LuaScript::registerFunctions()
+bool LuaScript::registerFunctions(const ScriptFunction* const* groups, int groupCount)
 {
-    for (int group = 0; group < scriptFunctionGroupCount; ++group)
-        for (const ScriptFunction* function = scriptFunctionGroups[group]; function->name; ++function) {
+    for (int group = 0; group < groupCount; ++group)
+        for (const ScriptFunction* function = groups[group]; function->name; ++function) {
             lua_pushcclosure(state, function->function, 0);
             lua_setfield(state, LUA_GLOBALSINDEX, function->name);
         }

@@ -1,4 +1,4 @@
-#include "input/InputCode.h"
+#include "engine/InputCode.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "core/Settings.h"
+#include "config/Settings.h"
 
-#include "scripts/lua.h"
+#include "config/LuaScript.h"
 
 Settings settings;
 
