@@ -41,33 +41,12 @@ const char* const silentInitScript = "-- Starts nothing and prints nothing.\n";
 
 } // namespace
 
-GameFolder::GameFolder() : root(testfiles::makeScratchFolder("pellamore-e2e"))
-{
-    EXPECT_FALSE(root.empty()) << "cannot make a scratch folder";
-}
-
-GameFolder::~GameFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
-}
-
 void GameFolder::writeMinimalGame() const
 {
     copyFromSource("data/scripts/configs.lua");
     write("data/defs/general.config", minimalGeneralConfig);
     write("data/scripts/init.lua", silentInitScript);
     writeImage("data/images/default.png", 64, 64);
-}
-
-std::string GameFolder::full(const std::string& relativePath) const
-{
-    return root + "/" + relativePath;
-}
-
-void GameFolder::write(const std::string& relativePath, const std::string& content) const
-{
-    EXPECT_TRUE(testfiles::writeFile(full(relativePath), content)) << "cannot write " << relativePath;
 }
 
 void GameFolder::writeImage(const std::string& relativePath, int width, int height,
@@ -95,13 +74,6 @@ void GameFolder::writeTileImage(const std::string& relativePath, int tileSize,
             pixels.insert(pixels.end(), {colour[0], colour[1], colour[2], alpha});
         }
     EXPECT_TRUE(writePng(full(relativePath), tileSize, tileSize, 4, pixels.data())) << relativePath;
-}
-
-void GameFolder::copyFromSource(const std::string& relativePath) const
-{
-    std::string content;
-    ASSERT_TRUE(testfiles::readSourceFile(relativePath, &content)) << "missing in the source tree: " << relativePath;
-    write(relativePath, content);
 }
 
 void GameFolder::link(const std::string& relativePath, const std::string& target) const

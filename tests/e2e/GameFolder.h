@@ -1,25 +1,20 @@
 #pragma once
 
+#include "ScratchFolder.h"
+
 #include <array>
 #include <string>
 
 // A scratch working folder for one run of the game, removed afterwards.
 // The game finds everything it reads under data/ relative to it.
-class GameFolder {
+class GameFolder : public ScratchFolder {
 public:
-    GameFolder();
-    ~GameFolder();
-    GameFolder(const GameFolder&) = delete;
-    GameFolder& operator=(const GameFolder&) = delete;
-
-    const std::string& path() const { return root; }
+    GameFolder() : ScratchFolder("pellamore-e2e", stayOutside) {}
 
     // The smallest game that starts cleanly: the config library, a general
     // config, a start-up script that prints nothing, and a default image.
     void writeMinimalGame() const;
 
-    // Paths are relative to the folder; missing folders are made.
-    void write(const std::string& relativePath, const std::string& content) const;
     // A PNG file of one colour.
     void writeImage(const std::string& relativePath, int width, int height,
                     const std::array<unsigned char, 3>& colour = {200, 200, 200}) const;
@@ -27,14 +22,8 @@ public:
     // lower half of the square, where the map draws a cell, clear elsewhere.
     void writeTileImage(const std::string& relativePath, int tileSize,
                         const std::array<unsigned char, 3>& colour) const;
-    void copyFromSource(const std::string& relativePath) const;
     void link(const std::string& relativePath, const std::string& target) const;
     // Removes a file or an empty folder.
     void remove(const std::string& relativePath) const;
     bool exists(const std::string& relativePath) const;
-
-private:
-    std::string full(const std::string& relativePath) const;
-
-    std::string root;
 };

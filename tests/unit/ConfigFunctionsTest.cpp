@@ -2,31 +2,10 @@
 // script run in the script state.
 
 #include "ConfigTestSupport.h"
-#include "scripts/ScriptFunctions.h"
 
 namespace {
 
-class ConfigFunctionsTest : public ConfigTest {
-protected:
-    void SetUp() override
-    {
-        ConfigTest::SetUp();
-        registerScriptFunctions(script);
-    }
-
-    // Runs a script and returns what it printed.
-    std::string run(const std::string& code, bool* result = nullptr)
-    {
-        folder.write("s.lua", code);
-        return printed([&] {
-            const bool ran = script.executeFile("s.lua");
-            if (result)
-                *result = ran;
-        });
-    }
-
-    LuaScript script;
-};
+using ConfigFunctionsTest = ScriptStateTest;
 
 TEST_F(ConfigFunctionsTest, DebugPrintsAtItsLevel)
 {

@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "config/Settings.h"
 #include "config/LuaScript.h"
+#include "scripts/ScriptFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -41,3 +42,34 @@ std::string printed(Work work)
     work();
     return output.stop();
 }
+
+// Runs code as the file s.lua of the scratch folder in the given state and
+// returns what it printed; *ran, when given, tells whether the run succeeded.
+inline std::string runScriptText(LuaScript& script, const ScratchFolder& folder, const std::string& code,
+                                 bool* ran = nullptr)
+{
+    folder.write("s.lua", code);
+    return printed([&] {
+        const bool succeeded = script.executeFile("s.lua");
+        if (ran)
+            *ran = succeeded;
+    });
+}
+
+// A script state with the functions offered to scripts, beside the config
+// state of ConfigTest; run() runs a script in it.
+class ScriptStateTest : public ConfigTest {
+protected:
+    void SetUp() override
+    {
+        ConfigTest::SetUp();
+        registerScriptFunctions(script);
+    }
+
+    std::string run(const std::string& code, bool* result = nullptr)
+    {
+        return runScriptText(script, folder, code, result);
+    }
+
+    LuaScript script;
+};

@@ -136,11 +136,10 @@ TEST_F(LuaHostTest, LibraryErrorWhileAScriptRunsWaitsForTheScriptFunction)
 {
     folder.write("data/scripts/configs.lua",
                  "function get(field) if field == 'bad' then error('no') end calls = (calls or 0) + 1 return 7 end");
-    folder.write("s.lua", "probe()\nio.write('not reached')");
     LuaScript script;
     lua_register(script.luaState(), "probe", scriptFunction<probeWork>);
     bool result = true;
-    EXPECT_EQ(printed([&] { result = script.executeFile("s.lua"); }),
+    EXPECT_EQ(runScriptText(script, folder, "probe()\nio.write('not reached')", &result),
               "3: Execute s.lua failed: s.lua:1: Config library call get(\"bad\", \"\", \"\") failed: "
               "data/scripts/configs.lua:1: no\n");
     EXPECT_FALSE(result);

@@ -71,11 +71,7 @@ protected:
     }
 
     // Runs a script as the start-up script is run; returns what it printed.
-    std::string run(const std::string& code)
-    {
-        folder.write("s.lua", code);
-        return printed([&] { script.executeFile("s.lua"); });
-    }
+    std::string run(const std::string& code) { return runScriptText(script, folder, code); }
 
     LuaScript script;
 };

@@ -27,37 +27,6 @@ void openTestWindow()
     open = true;
 }
 
-ScratchFolder::ScratchFolder() : root(testfiles::makeScratchFolder("pellamore-test"))
-{
-    EXPECT_FALSE(root.empty()) << "cannot make a scratch folder";
-    previous = std::filesystem::current_path().string();
-    std::filesystem::current_path(root);
-}
-
-ScratchFolder::~ScratchFolder()
-{
-    std::filesystem::current_path(previous);
-    std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
-}
-
-void ScratchFolder::write(const std::string& relativePath, const std::string& content) const
-{
-    EXPECT_TRUE(testfiles::writeFile(root + "/" + relativePath, content)) << relativePath;
-}
-
-void ScratchFolder::copyFromSource(const std::string& relativePath) const
-{
-    std::string content;
-    ASSERT_TRUE(testfiles::readSourceFile(relativePath, &content)) << relativePath;
-    write(relativePath, content);
-}
-
-void ScratchFolder::makeFolder(const std::string& relativePath) const
-{
-    std::filesystem::create_directories(root + "/" + relativePath);
-}
-
 void CapturedOutput::start()
 {
     std::fflush(stdout);

@@ -2,7 +2,6 @@
 // seen from scripts run in a script state, and the id counter of the registry.
 
 #include "ConfigTestSupport.h"
-#include "scripts/ScriptFunctions.h"
 #include "scripts/ThreadManager.h"
 
 namespace {
@@ -26,12 +25,11 @@ TEST(ThreadManagerIds, StartAtOneAndAreNeverGivenAgain)
     EXPECT_EQ(manager.findThreadId(state), 0u);
 }
 
-class ThreadFunctionsTest : public ConfigTest {
+class ThreadFunctionsTest : public ScriptStateTest {
 protected:
     void SetUp() override
     {
-        ConfigTest::SetUp();
-        registerScriptFunctions(script);
+        ScriptStateTest::SetUp();
         firstId = threadManager.lastId() + 1;
     }
 
@@ -40,18 +38,7 @@ protected:
     {
         for (unsigned id = firstId; id <= threadManager.lastId(); ++id)
             threadManager.removeThread(id);
-        ConfigTest::TearDown();
-    }
-
-    // Runs a script as the file s.lua and returns what it printed.
-    std::string run(const std::string& code, bool* result = nullptr)
-    {
-        folder.write("s.lua", code);
-        return printed([&] {
-            const bool ran = script.executeFile("s.lua");
-            if (result)
-                *result = ran;
-        });
+        ScriptStateTest::TearDown();
     }
 
     // The registry entry of the coroutine in a global variable, if any.
@@ -64,7 +51,6 @@ protected:
         return found;
     }
 
-    LuaScript script;
     unsigned firstId = 0;
 };
 
