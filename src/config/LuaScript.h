@@ -57,7 +57,8 @@ bool readValue(lua_State* state, int index, std::map<std::string, V>* out);
 
 class LuaScript {
 public:
-    // The config state: created on first use, running "data/scripts/configs.lua".
+    // The config state: created on first use, running "data/scripts/configs.lua";
+    // destroyed by the game's exit hook.
     static LuaScript* instance();
     static void destroyInstance();
 

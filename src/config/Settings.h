@@ -28,4 +28,6 @@ struct Settings {
     bool load();
 };
 
+// The one settings record: built empty before main, filled by CEngine::init,
+// never destroyed before the process ends.
 extern Settings settings;

@@ -18,6 +18,7 @@
 // drawn before endFrame; depth only clips, so drawing order decides coverage.
 class Graphics {
 public:
+    // Created on first use and never destroyed while the program runs.
     static Graphics& instance();
 
     Graphics(const Graphics&) = delete;

@@ -29,4 +29,6 @@ private:
     std::map<std::string, std::string> keys;
 };
 
+// Built before main with its key-name table; the bindings are read by the
+// game's start-up. Destroyed after main returns.
 extern Bindings bindings;

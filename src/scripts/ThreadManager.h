@@ -47,4 +47,6 @@ private:
     unsigned counter = 0;
 };
 
+// The registry of script coroutines: built empty before main, never cleared
+// while the program runs.
 extern ThreadManager threadManager;

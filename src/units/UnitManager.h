@@ -61,6 +61,8 @@ private:
     bool cursorMoved = false;
 };
 
+// Built before main; owns every unit and removes them all when it is
+// destroyed after main returns.
 extern UnitManager unitManager;
 // The id the next unit gets: 1 at start, raised by each unit made, never lowered.
 extern unsigned nextUnitId;

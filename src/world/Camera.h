@@ -47,4 +47,5 @@ private:
     PositionLookup lookup = nullptr;
 };
 
+// The view: built before main, free at (0, 0), destroyed after main returns.
 extern Camera camera;

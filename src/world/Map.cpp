@@ -38,16 +38,16 @@ Map::Map(const TileTable& tiles, const Camera& camera) : tileSource(tiles), view
 Map::~Map()
 {
     Graphics& graphics = Graphics::instance();
-    if (graphics.tileBatch() == &drawList)
+    if (graphics.tileBatch() == &drawTiles)
         graphics.setTileBatch(nullptr);
 }
 
 bool Map::load()
 {
-    lastViewX = viewSource.viewLeft();
-    lastViewY = viewSource.viewBottom();
+    loadViewX = viewSource.viewLeft();
+    loadViewY = viewSource.viewBottom();
     loadRegion("test");
-    view.setUp();
+    geometry.setUp();
     addBlock(3, 16, 21, 14);
     return true;
 }
@@ -65,13 +65,13 @@ void Map::loadRegion(const std::string& name)
         const int tileId = type->second;
         const int gx = recordValue(record, "x", 0);
         const int gy = recordValue(record, "y", 0);
-        groundGrid[gx][gy] = tileId;
+        groundTiles[gx][gy] = tileId;
         // The tile config is named by the id's full decimal text, whatever
         // its length.
         bool backing = false;
         config->get("backing", std::to_string(tileId), "tiles", &backing);
         if (backing)
-            backGrid[gx][gy] = recordValue(record, "backtype", settings.map_default_tile);
+            backTiles[gx][gy] = recordValue(record, "backtype", settings.map_default_tile);
     }
 }
 
@@ -79,16 +79,18 @@ void Map::draw()
 {
     int gx = static_cast<int>(viewSource.viewLeft());
     int gy = static_cast<int>(viewSource.viewBottom());
-    view.screenToGrid(gx, gy);
-    if (gx != lastViewX || gy != lastViewY) {
-        addBlock(gx + view.origin.x + 3 * view.colStep.x - 2 * view.rowStep.x,
-                 gy + view.origin.y + 3 * view.colStep.y - 2 * view.rowStep.y, view.across, view.down);
-        lastViewX = static_cast<float>(gx);
-        lastViewY = static_cast<float>(gy);
+    geometry.screenToGrid(gx, gy);
+    const bool moved = blockAdded ? gx != lastBlockX || gy != lastBlockY : gx != loadViewX || gy != loadViewY;
+    if (moved) {
+        addBlock(gx + geometry.origin.x + 3 * geometry.colStep.x - 2 * geometry.rowStep.x,
+                 gy + geometry.origin.y + 3 * geometry.colStep.y - 2 * geometry.rowStep.y, geometry.across, geometry.down);
+        blockAdded = true;
+        lastBlockX = gx;
+        lastBlockY = gy;
     }
     if (dirty) {
         cull();
-        Graphics::instance().setTileBatch(&drawList);
+        Graphics::instance().setTileBatch(&drawTiles);
         dirty = false;
     }
 }
@@ -103,8 +105,8 @@ void Map::cull()
     const int bottom = viewY - (settings.windows_height >> 2);
     const int top = viewY + settings.windows_height + 3 * tileSize;
     size_t index = 0;
-    while (index < cells.size()) {
-        const MapCell& cell = *cells[index];
+    while (index < cellList.size()) {
+        const MapCell& cell = *cellList[index];
         if (cell.x >= left && cell.x <= right && cell.y >= bottom && cell.y <= top) {
             ++index;
             continue;
@@ -113,7 +115,7 @@ void Map::cull()
         if (cell.backId != 0)
             removeFromDrawList(&cell.back);
         dirty = true;
-        cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(index));
+        cellList.erase(cellList.begin() + static_cast<std::ptrdiff_t>(index));
     }
 }
 
@@ -121,20 +123,20 @@ MapCell* Map::addCell(int gx, int gy)
 {
     const size_t index = lowerBound(gx, gy);
     if (holds(index, gx, gy))
-        return cells[index].get();
+        return cellList[index].get();
 
     auto cell = std::make_unique<MapCell>();
     cell->serial = nextSerial++;
     cell->gx = gx;
     cell->gy = gy;
-    cell->groundId = gridValue(groundGrid, gx, gy, settings.map_default_tile);
+    cell->groundId = gridValue(groundTiles, gx, gy, settings.map_default_tile);
     // Compared unsigned, so negative ids become 0 as well.
     if (static_cast<unsigned>(cell->groundId) > static_cast<unsigned>(tileSource.count))
         cell->groundId = 0;
-    cell->backId = gridValue(backGrid, gx, gy, 0);
+    cell->backId = gridValue(backTiles, gx, gy, 0);
     cell->x = gx;
     cell->y = gy;
-    view.gridToScreen(cell->x, cell->y);
+    geometry.gridToScreen(cell->x, cell->y);
 
     const int tileSize = settings.map_tile_size;
     const float left = static_cast<float>(cell->x - (tileSize >> 1));
@@ -154,11 +156,11 @@ MapCell* Map::addCell(int gx, int gy)
         LuaScript::instance()->get("passability", std::to_string(cell->groundId), "tiles", &cell->passability);
 
     MapCell* placed = cell.get();
-    cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(index), std::move(cell));
+    cellList.insert(cellList.begin() + static_cast<std::ptrdiff_t>(index), std::move(cell));
     if (placed->ground.image)
-        drawList.push_back(&placed->ground);
+        drawTiles.push_back(&placed->ground);
     if (placed->backId != 0)
-        drawList.push_back(&placed->back);
+        drawTiles.push_back(&placed->back);
     dirty = true;
     return placed;
 }
@@ -180,35 +182,35 @@ void Map::addBlock(int gx, int gy, int rows, int n)
 MapCell* Map::findCell(int gx, int gy) const
 {
     const size_t index = lowerBound(gx, gy);
-    return holds(index, gx, gy) ? cells[index].get() : nullptr;
+    return holds(index, gx, gy) ? cellList[index].get() : nullptr;
 }
 
 MapCell* Map::cellAt(float x, float y) const
 {
     int gx = static_cast<int>(std::floor(x));
     int gy = static_cast<int>(std::floor(y));
-    view.screenToGrid(gx, gy);
+    geometry.screenToGrid(gx, gy);
     return findCell(gx, gy);
 }
 
 size_t Map::lowerBound(int gx, int gy) const
 {
-    const auto found = std::lower_bound(cells.begin(), cells.end(), GridPosition{gx, gy},
+    const auto found = std::lower_bound(cellList.begin(), cellList.end(), GridPosition{gx, gy},
                                         [](const std::unique_ptr<MapCell>& cell, const GridPosition& position) {
                                             return cell->gx < position.x ||
                                                    (cell->gx == position.x && cell->gy < position.y);
                                         });
-    return static_cast<size_t>(found - cells.begin());
+    return static_cast<size_t>(found - cellList.begin());
 }
 
 bool Map::holds(size_t index, int gx, int gy) const
 {
-    return index < cells.size() && cells[index]->gx == gx && cells[index]->gy == gy;
+    return index < cellList.size() && cellList[index]->gx == gx && cellList[index]->gy == gy;
 }
 
 void Map::removeFromDrawList(const TileQuad* tile)
 {
-    const auto found = std::find(drawList.begin(), drawList.end(), tile);
-    if (found != drawList.end())
-        drawList.erase(found);
+    const auto found = std::find(drawTiles.begin(), drawTiles.end(), tile);
+    if (found != drawTiles.end())
+        drawTiles.erase(found);
 }

@@ -44,21 +44,24 @@ public:
     MapCell* findCell(int gx, int gy) const;
     // The cell under a world position, or none where no cell was created.
     MapCell* cellAt(float x, float y) const;
-    void gridToScreen(int& x, int& y) const { view.gridToScreen(x, y); }
-    void screenToGrid(int& x, int& y) const { view.screenToGrid(x, y); }
+    void gridToScreen(int& x, int& y) const { geometry.gridToScreen(x, y); }
+    void screenToGrid(int& x, int& y) const { geometry.screenToGrid(x, y); }
 
-    bool dirty = false;
-    float lastViewX = 0;
-    float lastViewY = 0;
-    // Sorted by gx, then gy; each cell in its own allocation, so insertion
-    // and removal move only pointers and the draw list stays valid.
-    std::vector<std::unique_ptr<MapCell>> cells;
-    std::vector<TileQuad*> drawList;
-    MapView view;
-    RegionGrid groundGrid;
-    RegionGrid backGrid; // back tiles of positions whose tile type has "backing"
+    // The view geometry from the window size and tile size; load sets it up.
+    void setUpView() { geometry.setUp(); }
+    const MapView& view() const { return geometry; }
+
+    const std::vector<std::unique_ptr<MapCell>>& cells() const { return cellList; }
+    const std::vector<TileQuad*>& drawList() const { return drawTiles; }
+    // Cells came or went since the draw list was last handed over.
+    bool isDirty() const { return dirty; }
+    const RegionGrid& groundGrid() const { return groundTiles; }
+    const RegionGrid& backGrid() const { return backTiles; }
 
 private:
+    // Tests set up states that the map reaches only through long runs.
+    friend struct MapTestPeer;
+
     size_t lowerBound(int gx, int gy) const;
     bool holds(size_t index, int gx, int gy) const;
     void removeFromDrawList(const TileQuad* tile);
@@ -66,6 +69,26 @@ private:
     const TileTable& tileSource;
     const Camera& viewSource;
     int nextSerial = 0;
+
+    bool dirty = false;
+    // The view corner's world position at load. Until draw adds its first
+    // block it compares the corner's grid position with this one, which
+    // rarely matches, so the first frame usually adds a block.
+    float loadViewX = 0;
+    float loadViewY = 0;
+    // The view corner's grid position when draw last added a block.
+    bool blockAdded = false;
+    int lastBlockX = 0;
+    int lastBlockY = 0;
+    // Sorted by gx, then gy; each cell in its own allocation, so insertion
+    // and removal move only pointers and the draw list stays valid.
+    std::vector<std::unique_ptr<MapCell>> cellList;
+    std::vector<TileQuad*> drawTiles; // the draw list
+    MapView geometry;
+    RegionGrid groundTiles;
+    RegionGrid backTiles; // back tiles of positions whose tile type has "backing"
 };
 
+// The world map: built before main over the global tile table and camera,
+// loaded by the game's start-up, destroyed after main returns.
 extern Map worldMap;

@@ -30,4 +30,6 @@ public:
     bool loaded = false;
 };
 
+// Built empty before main, loaded by the game's start-up, destroyed after
+// main returns.
 extern TileTable tileTable;

@@ -11,9 +11,28 @@
 #include <set>
 #include <utility>
 
-namespace {
-
 using Position = std::pair<int, int>;
+
+// Sets up states that a map reaches only through long runs, and reads the
+// view positions it keeps for itself.
+struct MapTestPeer {
+    static void setClean(Map& map) { map.dirty = false; }
+    static RegionGrid& backGrid(Map& map) { return map.backTiles; }
+    static std::vector<TileQuad*>* drawList(Map& map) { return &map.drawTiles; }
+    static void setLoadView(Map& map, float x, float y)
+    {
+        map.loadViewX = x;
+        map.loadViewY = y;
+    }
+    static std::pair<float, float> loadView(const Map& map) { return {map.loadViewX, map.loadViewY}; }
+    static Position lastBlock(const Map& map)
+    {
+        EXPECT_TRUE(map.blockAdded);
+        return {map.lastBlockX, map.lastBlockY};
+    }
+};
+
+namespace {
 
 const char* const worldConfigs = R"(
 tiles = {
@@ -58,13 +77,13 @@ protected:
         }
         tiles.count = 9;
         tiles.loaded = true;
-        map.view.setUp();
+        map.setUpView();
     }
 
     std::set<Position> cellPositions() const
     {
         std::set<Position> positions;
-        for (const auto& cell : map.cells)
+        for (const auto& cell : map.cells())
             positions.insert({cell->gx, cell->gy});
         return positions;
     }
@@ -74,14 +93,14 @@ protected:
     void expectCellsAndDrawListInStep() const
     {
         std::multiset<const TileQuad*> expected;
-        for (const auto& cell : map.cells) {
+        for (const auto& cell : map.cells()) {
             if (cell->ground.image)
                 expected.insert(&cell->ground);
             if (cell->backId != 0)
                 expected.insert(&cell->back);
         }
-        EXPECT_EQ(std::multiset<const TileQuad*>(map.drawList.begin(), map.drawList.end()), expected);
-        EXPECT_TRUE(std::is_sorted(map.cells.begin(), map.cells.end(), [](const auto& a, const auto& b) {
+        EXPECT_EQ(std::multiset<const TileQuad*>(map.drawList().begin(), map.drawList().end()), expected);
+        EXPECT_TRUE(std::is_sorted(map.cells().begin(), map.cells().end(), [](const auto& a, const auto& b) {
             return std::make_pair(a->gx, a->gy) < std::make_pair(b->gx, b->gy);
         }));
     }
@@ -120,7 +139,7 @@ TEST_F(MapTest, ProjectsBetweenGridAndWorld)
 
 TEST_F(MapTest, ViewGeometryFollowsTileAndWindowSize)
 {
-    const MapView& view = map.view;
+    const MapView& view = map.view();
     EXPECT_EQ(view.shift, 5);
     EXPECT_EQ(view.across, 25);
     EXPECT_EQ(view.down, 18);
@@ -151,15 +170,15 @@ TEST_F(MapTest, RegionFillsTheGrids)
 
     const RegionGrid ground = {{-3, {{2, 123}}}, {0, {{0, 5}}}, {1, {{1, 4}}},
                                {2, {{-1, 7}}},  {4, {{4, 7}}}, {5, {{5, 8}}}, {6, {{6, 4}}}};
-    EXPECT_EQ(map.groundGrid, ground);
+    EXPECT_EQ(map.groundGrid(), ground);
     // Only backing tiles get a back tile, the default tile when none is given;
     // the id 123 finds its tile config by its full decimal text.
     const RegionGrid back = {{-3, {{2, 4}}}, {2, {{-1, 4}}}, {4, {{4, 1}}}};
-    EXPECT_EQ(map.backGrid, back);
+    EXPECT_EQ(map.backGrid(), back);
 
     Map other(tiles, camera);
     other.loadRegion("nowhere");
-    EXPECT_TRUE(other.groundGrid.empty());
+    EXPECT_TRUE(other.groundGrid().empty());
 }
 
 TEST_F(MapTest, CellsCopyTheirTilesFromTheRegion)
@@ -179,7 +198,7 @@ TEST_F(MapTest, CellsCopyTheirTilesFromTheRegion)
         {5, 5, 8, 0, 1.0f, false},    // a tile without an image is not drawn
     };
     for (const Case& c : cases) {
-        const size_t drawn = map.drawList.size();
+        const size_t drawn = map.drawList().size();
         const MapCell* cell = map.addCell(c.gx, c.gy);
         ASSERT_TRUE(cell);
         EXPECT_EQ(cell->groundId, c.groundId) << c.gx << "," << c.gy;
@@ -187,9 +206,9 @@ TEST_F(MapTest, CellsCopyTheirTilesFromTheRegion)
         EXPECT_EQ(cell->backId, c.backId) << c.gx << "," << c.gy;
         EXPECT_EQ(cell->back.id, c.backId ? c.backId : -1) << c.gx << "," << c.gy;
         EXPECT_EQ(cell->passability, c.passability) << c.gx << "," << c.gy;
-        EXPECT_EQ(map.drawList.size(), drawn + (c.groundDrawn ? 1 : 0) + (c.backId ? 1 : 0)) << c.gx << "," << c.gy;
+        EXPECT_EQ(map.drawList().size(), drawn + (c.groundDrawn ? 1 : 0) + (c.backId ? 1 : 0)) << c.gx << "," << c.gy;
     }
-    EXPECT_EQ(map.cells.size(), 5u);
+    EXPECT_EQ(map.cells().size(), 5u);
     EXPECT_EQ(map.findCell(0, 0)->serial, 0);
     EXPECT_EQ(map.findCell(5, 5)->serial, 4);
 
@@ -204,8 +223,8 @@ TEST_F(MapTest, CellsCopyTheirTilesFromTheRegion)
     EXPECT_EQ(backed->back.y, 0.0f);
     EXPECT_EQ(backed->ground.z, 0.0f);
     EXPECT_EQ(backed->back.z, -0.01f);
-    Graphics::instance().setTileBatch(&map.drawList);
-    EXPECT_EQ(map.drawList.front(), &backed->back);
+    Graphics::instance().setTileBatch(MapTestPeer::drawList(map));
+    EXPECT_EQ(map.drawList().front(), &backed->back);
     expectCellsAndDrawListInStep();
 }
 
@@ -219,12 +238,12 @@ TEST_F(MapTest, NegativeGroundIdsBecomeTheEmptyTile)
 TEST_F(MapTest, AddingAnExistingCellAddsNothing)
 {
     MapCell* first = map.addCell(3, 4);
-    map.dirty = false;
-    const size_t drawn = map.drawList.size();
+    MapTestPeer::setClean(map);
+    const size_t drawn = map.drawList().size();
     EXPECT_EQ(map.addCell(3, 4), first);
-    EXPECT_EQ(map.drawList.size(), drawn);
-    EXPECT_EQ(map.cells.size(), 1u);
-    EXPECT_FALSE(map.dirty);
+    EXPECT_EQ(map.drawList().size(), drawn);
+    EXPECT_EQ(map.cells().size(), 1u);
+    EXPECT_FALSE(map.isDirty());
 }
 
 TEST_F(MapTest, BlocksCoverRowsAndHalfRows)
@@ -250,47 +269,46 @@ TEST_F(MapTest, FindsCellsByGridAndWorldPosition)
 
 TEST_F(MapTest, CullRemovesCellsOutsideTheView)
 {
-    map.backGrid[-10][-10] = 4;
-    map.backGrid[0][0] = 4;
+    MapTestPeer::backGrid(map)[-10][-10] = 4;
+    MapTestPeer::backGrid(map)[0][0] = 4;
     // Anchors: (-320, 0), (-224, -112), (-128, -64), (0, 0), (0, 320), (1280, 640);
     // the view keeps x from -200 to 992 and y from -150 to 792.
     for (const Position& position : {Position{-10, -10}, Position{-7, 0}, Position{-4, 0}, Position{0, 0},
                                      Position{10, 10}, Position{40, 0}})
         map.addCell(position.first, position.second);
-    map.dirty = false;
+    MapTestPeer::setClean(map);
     map.cull();
     EXPECT_EQ(cellPositions(), (std::set<Position>{{-4, 0}, {0, 0}, {10, 10}}));
-    EXPECT_TRUE(map.dirty);
+    EXPECT_TRUE(map.isDirty());
     expectCellsAndDrawListInStep();
 
     camera.x = 2000;
     map.cull();
-    EXPECT_TRUE(map.cells.empty());
-    EXPECT_TRUE(map.drawList.empty());
+    EXPECT_TRUE(map.cells().empty());
+    EXPECT_TRUE(map.drawList().empty());
 }
 
 TEST_F(MapTest, DrawAddsABlockWhenTheViewEntersAnotherCell)
 {
     // Unchanged view: nothing to add, nothing handed over.
     map.draw();
-    EXPECT_TRUE(map.cells.empty());
+    EXPECT_TRUE(map.cells().empty());
 
-    map.lastViewX = 5;
+    MapTestPeer::setLoadView(map, 5, 0);
     map.draw();
-    EXPECT_EQ(map.lastViewX, 0.0f);
-    EXPECT_EQ(map.lastViewY, 0.0f);
-    EXPECT_FALSE(map.dirty);
-    EXPECT_EQ(Graphics::instance().tileBatch(), &map.drawList);
-    EXPECT_FALSE(map.cells.empty());
+    EXPECT_EQ(MapTestPeer::lastBlock(map), Position(0, 0));
+    EXPECT_FALSE(map.isDirty());
+    EXPECT_EQ(Graphics::instance().tileBatch(), &map.drawList());
+    EXPECT_FALSE(map.cells().empty());
     expectCellsAndDrawListInStep();
 
     Map expected(tiles, camera);
-    expected.view.setUp();
+    expected.setUpView();
     expected.addBlock(19, 23, 25, 18);
     expected.cull();
     EXPECT_EQ(cellPositions(), [&] {
         std::set<Position> positions;
-        for (const auto& cell : expected.cells)
+        for (const auto& cell : expected.cells())
             positions.insert({cell->gx, cell->gy});
         return positions;
     }());
@@ -302,11 +320,10 @@ TEST_F(MapTest, LoadBuildsTheFirstCellsAroundTheOrigin)
     camera.y = 20;
     Map loaded(tiles, camera);
     EXPECT_TRUE(loaded.load());
-    EXPECT_EQ(loaded.lastViewX, 10.0f);
-    EXPECT_EQ(loaded.lastViewY, 20.0f);
-    EXPECT_EQ(loaded.groundGrid[0][0], 5);
-    EXPECT_EQ(loaded.view.shift, 5);
-    EXPECT_EQ(loaded.cells.size(), 2u * 21 * 14);
+    EXPECT_EQ(MapTestPeer::loadView(loaded), std::make_pair(10.0f, 20.0f));
+    EXPECT_EQ(loaded.groundGrid().at(0).at(0), 5);
+    EXPECT_EQ(loaded.view().shift, 5);
+    EXPECT_EQ(loaded.cells().size(), 2u * 21 * 14);
     EXPECT_NE(loaded.findCell(3, 16), nullptr);
     EXPECT_NE(loaded.findCell(-10, 3), nullptr) << "the last half row of the block";
 }
@@ -315,10 +332,10 @@ TEST_F(MapTest, DestroyedMapIsNoLongerTheTileBatch)
 {
     {
         Map shortLived(tiles, camera);
-        shortLived.view.setUp();
-        shortLived.lastViewX = 1;
+        shortLived.setUpView();
+        MapTestPeer::setLoadView(shortLived, 1, 0);
         shortLived.draw();
-        ASSERT_EQ(Graphics::instance().tileBatch(), &shortLived.drawList);
+        ASSERT_EQ(Graphics::instance().tileBatch(), &shortLived.drawList());
     }
     EXPECT_EQ(Graphics::instance().tileBatch(), nullptr);
 }
