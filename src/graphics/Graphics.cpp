@@ -2,7 +2,8 @@
 
 #include <GL/gl.h>
 
-#include <algorithm>
+#include <cstdlib>
+
 
 Graphics& Graphics::instance()
 {
@@ -18,6 +19,12 @@ void Graphics::setGlAttributes()
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 6);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 6);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 6);
+    // Nothing is depth-tested: a depth buffer would only cost its clearing.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // The buffer swap waits for the display where the driver offers it, so
+    // drawing keeps the display's pace; benchmarks turn it off.
+    const char* interval = std::getenv("PELLAMORE_SWAP_INTERVAL");
+    SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, interval && *interval ? std::atoi(interval) : 1);
 }
 
 bool Graphics::setScreen(SDL_Surface* surface)
@@ -34,7 +41,6 @@ void Graphics::initGl(int width, int height)
     glViewport(0, 0, width, height);
     glClear(GL_COLOR_BUFFER_BIT);
     glClearColor(0.25f, 0.43f, 0.0f, -1.0f);
-    glClearDepth(10.0);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
@@ -47,7 +53,7 @@ void Graphics::initGl(int width, int height)
 
 void Graphics::beginFrame()
 {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     // A view translation made outside a frame (the camera starts following
     // during start-up) must not add to this frame's own.
     glLoadIdentity();
@@ -64,12 +70,8 @@ void Graphics::translateView(int x, int y, int z)
 void Graphics::endFrame()
 {
     drawTileBatch(batch);
-    std::sort(managed.begin(), managed.end(), [](const Sprite* a, const Sprite* b) {
-        return drawsBefore(a->quad.z, a->y, a->x, b->quad.z, b->y, b->x);
-    });
-    for (const Sprite* sprite : managed)
-        if (sprite->visible)
-            drawSprite(sprite);
+    sortSprites();
+    drawSprites(managed);
     glLoadIdentity();
     SDL_GL_SwapBuffers();
 }

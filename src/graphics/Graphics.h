@@ -42,7 +42,14 @@ public:
 
     // The sprite order: a is drawn before b when its depth is smaller, then
     // when it stands higher (greater y), then further right (greater x).
-    static bool drawsBefore(float za, float ya, float xa, float zb, float yb, float xb);
+    static bool drawsBefore(float za, float ya, float xa, float zb, float yb, float xb)
+    {
+        if (za != zb)
+            return za < zb;
+        if (ya != yb)
+            return ya > yb;
+        return xa > xb;
+    }
 
     // ---- images ----
     // A copy of the cached image for name, loading it first if needed; none
@@ -76,11 +83,16 @@ public:
     void setTileBatch(std::vector<TileQuad*>* cells);
     std::vector<TileQuad*>* tileBatch() const { return batch; }
     void drawTileBatch(std::vector<TileQuad*>* cells);
-    void drawSprite(const Sprite* sprite);
+    // Draws the visible sprites in list order. Consecutive sprites of one
+    // texture share a glBegin/glEnd; the texture is bound and the colour set
+    // only when they change.
+    void drawSprites(const std::vector<Sprite*>& sprites);
 
 private:
     Graphics() = default;
     bool ownedByFrameSet(const TexCoords* texCoords) const;
+    // Puts the managed sprites in drawing order, keeping the order of equal ones.
+    void sortSprites();
 
     SDL_Surface* screenSurface = nullptr;
     std::vector<Sprite*> managed;

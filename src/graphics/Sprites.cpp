@@ -174,13 +174,29 @@ TexCoords* Graphics::getFrame(const std::string& name, unsigned index)
 
 // ---- order and drawing ----
 
-bool Graphics::drawsBefore(float za, float ya, float xa, float zb, float yb, float xb)
+void Graphics::sortSprites()
 {
-    if (za != zb)
-        return za < zb;
-    if (ya != yb)
-        return ya > yb;
-    return xa > xb;
+    const auto before = [](const Sprite* a, const Sprite* b) {
+        return drawsBefore(a->quad.z, a->y, a->x, b->quad.z, b->y, b->x);
+    };
+    // The list keeps last frame's order, which moving units change little:
+    // an insertion sort then costs about one pass. When the order changed a
+    // lot it gives up early for a full sort.
+    const size_t count = managed.size();
+    size_t budget = 8 * count + 64;
+    for (size_t i = 1; i < count; ++i) {
+        Sprite* sprite = managed[i];
+        size_t j = i;
+        for (; j > 0 && before(sprite, managed[j - 1]); --j) {
+            if (budget-- == 0) {
+                managed[j] = sprite;
+                std::stable_sort(managed.begin(), managed.end(), before);
+                return;
+            }
+            managed[j] = managed[j - 1];
+        }
+        managed[j] = sprite;
+    }
 }
 
 void Graphics::setTileBatch(std::vector<TileQuad*>* cells)
@@ -214,16 +230,36 @@ void Graphics::drawTileBatch(std::vector<TileQuad*>* cells)
     glEnd();
 }
 
-void Graphics::drawSprite(const Sprite* sprite)
+void Graphics::drawSprites(const std::vector<Sprite*>& sprites)
 {
-    // Window-placed sprites undo the view translation the camera applied.
-    const float shiftX = sprite->screenFixed ? static_cast<float>(offset.x) : 0.0f;
-    const float shiftY = sprite->screenFixed ? static_cast<float>(offset.y) : 0.0f;
-    glBindTexture(GL_TEXTURE_2D, sprite->image ? sprite->image->textureName() : 0);
-    applyColor(*sprite->color);
-    glBegin(GL_QUADS);
-    for (int corner : drawOrder)
-        emitVertex(sprite->texCoords, corner, sprite->quad.corner[corner].x - shiftX,
-                   sprite->quad.corner[corner].y - shiftY, sprite->quad.z);
-    glEnd();
+    bool drawing = false;
+    GLuint bound = 0;
+    Color colour;
+    for (const Sprite* sprite : sprites) {
+        if (!sprite->visible)
+            continue;
+        const GLuint texture = sprite->image ? sprite->image->textureName() : 0;
+        if (!drawing || texture != bound) {
+            if (drawing)
+                glEnd();
+            glBindTexture(GL_TEXTURE_2D, texture);
+            bound = texture;
+            glBegin(GL_QUADS);
+        }
+        const Color& tint = *sprite->color;
+        if (!drawing || tint.red != colour.red || tint.green != colour.green || tint.blue != colour.blue ||
+            tint.alpha != colour.alpha) {
+            applyColor(tint);
+            colour = tint;
+        }
+        drawing = true;
+        // Window-placed sprites undo the view translation the camera applied.
+        const float shiftX = sprite->screenFixed ? static_cast<float>(offset.x) : 0.0f;
+        const float shiftY = sprite->screenFixed ? static_cast<float>(offset.y) : 0.0f;
+        for (int corner : drawOrder)
+            emitVertex(sprite->texCoords, corner, sprite->quad.corner[corner].x - shiftX,
+                       sprite->quad.corner[corner].y - shiftY, sprite->quad.z);
+    }
+    if (drawing)
+        glEnd();
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace {
@@ -202,6 +203,45 @@ TEST(SpriteOrder, DepthThenHigherThenFurtherRightComesFirst)
             << c.za << "," << c.ya << "," << c.xa << " vs " << c.zb << "," << c.yb << "," << c.xb;
 }
 
+// endFrame keeps the managed list in drawing order from frame to frame:
+// after a shuffle (a full sort), after a few moves (the cheap pass), and with
+// sprites of equal place keeping the order they had.
+TEST(SpriteOrder, EndFrameKeepsManagedSpritesInDrawingOrder)
+{
+    openTestWindow();
+    Graphics& graphics = Graphics::instance();
+    std::vector<SpritePtr> sprites;
+    std::srand(7);
+    for (int i = 0; i < 600; ++i)
+        sprites.emplace_back(graphics.createSprite(static_cast<float>(std::rand() % 700), static_cast<float>(std::rand() % 500),
+                                                   static_cast<float>(std::rand() % 3), 0, 0, 4, 4, nullptr, false, false,
+                                                   true));
+    Sprite* first = graphics.createSprite(5, 5, 1, 0, 0, 4, 4, nullptr, false, false, true);
+    Sprite* twin = graphics.createSprite(5, 5, 1, 0, 0, 4, 4, nullptr, false, false, true);
+    sprites.emplace_back(first);
+    sprites.emplace_back(twin);
+    const std::multiset<Sprite*> all(graphics.managedSprites().begin(), graphics.managedSprites().end());
+    const auto inOrder = [&] {
+        const std::vector<Sprite*>& list = graphics.managedSprites();
+        EXPECT_EQ(std::multiset<Sprite*>(list.begin(), list.end()), all) << "sprites lost or doubled";
+        return std::is_sorted(list.begin(), list.end(), [](const Sprite* a, const Sprite* b) {
+            return Graphics::drawsBefore(a->quad.z, a->y, a->x, b->quad.z, b->y, b->x);
+        });
+    };
+    const auto twinsInOrder = [&] {
+        const std::vector<Sprite*>& list = graphics.managedSprites();
+        return std::find(list.begin(), list.end(), first) < std::find(list.begin(), list.end(), twin);
+    };
+    graphics.endFrame();
+    EXPECT_TRUE(inOrder());
+    EXPECT_TRUE(twinsInOrder());
+    for (int i = 0; i < 600; i += 50)
+        sprites[static_cast<size_t>(i)]->moveTo(static_cast<float>(i), 250);
+    graphics.endFrame();
+    EXPECT_TRUE(inOrder());
+    EXPECT_TRUE(twinsInOrder());
+}
+
 TEST(SpriteOrder, TileBatchIsSortedInPlaceAndKept)
 {
     Graphics& graphics = Graphics::instance();
@@ -267,15 +307,14 @@ protected:
     }
 
     // The pieces of endFrame without the swap, so the frame stays readable.
-    void render(const std::vector<const Sprite*>& sprites, std::vector<TileQuad*>* cells = nullptr, int viewX = 0,
+    void render(const std::vector<Sprite*>& sprites, std::vector<TileQuad*>* cells = nullptr, int viewX = 0,
                 int viewY = 0)
     {
         Graphics& graphics = Graphics::instance();
         graphics.beginFrame();
         graphics.translateView(viewX, viewY, 0);
         graphics.drawTileBatch(cells);
-        for (const Sprite* sprite : sprites)
-            graphics.drawSprite(sprite);
+        graphics.drawSprites(sprites);
         glFinish();
     }
 
@@ -357,7 +396,7 @@ TEST_F(DrawnFrame, OnlyDepthsFromMinusOneToTenAreVisible)
         bool visible;
     } cases[] = {{-1.5f, false}, {-0.5f, true}, {0, true}, {9.5f, true}, {10.5f, false}, {50, false}};
     std::vector<SpritePtr> sprites;
-    std::vector<const Sprite*> drawn;
+    std::vector<Sprite*> drawn;
     for (int i = 0; i < 6; ++i) {
         sprites.push_back(rect(100 + 40 * i, 400, cases[i].z, 16, yellow));
         drawn.push_back(sprites.back().get());
@@ -391,6 +430,65 @@ TEST_F(DrawnFrame, TexturedSpriteShowsTheTopRowAtTheTopAndMirrors)
     render({plain.get()});
     EXPECT_EQ(pixel(548, 316), blue);
     EXPECT_EQ(pixel(548, 348), rgb(0, 0, 0));
+}
+
+// Sprites of two textures and plain rectangles, interleaved, tinted, scaled,
+// some hidden, some placed in the window: drawn together they must give the
+// very pixels they give drawn one at a time, each with its own bind, colour
+// and glBegin/glEnd.
+TEST_F(DrawnFrame, BatchedSpritesGiveTheSamePixelsAsSpritesDrawnOneByOne)
+{
+    Graphics& graphics = Graphics::instance();
+    SDL_Surface* surface = SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 4, 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
+    ASSERT_NE(surface, nullptr);
+    for (int i = 0; i < 16; ++i)
+        static_cast<Uint32*>(surface->pixels)[i] = i % 3 ? 0x80FFC000 : 0xFF2040A0;
+    Image* stripes = graphics.createTexture(surface);
+    SDL_FreeSurface(surface);
+    Image tinted = *quadrants;
+    tinted.color = {255, 128, 64, 200};
+
+    std::vector<SpritePtr> owned;
+    std::vector<Sprite*> scene;
+    for (int i = 0; i < 48; ++i) {
+        const float x = static_cast<float>(40 + (i * 37) % 600);
+        const float y = static_cast<float>(60 + (i * 53) % 400);
+        Image* images[] = {nullptr, quadrants, stripes, &tinted};
+        Image* image = images[i % 4];
+        SpritePtr sprite(graphics.createSprite(x, y, static_cast<float>(i % 3), 0, 0, image ? 4 : 30, image ? 4 : 30,
+                                               image, i % 5 == 0, false, false));
+        sprite->setSize(static_cast<float>(20 + i % 7 * 9), static_cast<float>(18 + i % 5 * 11));
+        if (!image) {
+            sprite->color->red = 40 * (i % 6);
+            sprite->color->alpha = 120 + i;
+        }
+        sprite->visible = i % 11 != 3;
+        sprite->screenFixed = i % 2 == 0;
+        scene.push_back(sprite.get());
+        owned.push_back(std::move(sprite));
+    }
+    const auto frame = [] {
+        std::vector<std::uint32_t> pixels(800 * 600);
+        glReadPixels(0, 0, 800, 600, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+
+    render(scene, nullptr, 30, -20);
+    const std::vector<std::uint32_t> batched = frame();
+    graphics.beginFrame();
+    graphics.translateView(30, -20, 0);
+    for (Sprite* sprite : scene)
+        graphics.drawSprites({sprite});
+    glFinish();
+    const std::vector<std::uint32_t> single = frame();
+
+    size_t differing = 0;
+    for (size_t i = 0; i < batched.size(); ++i)
+        differing += batched[i] != single[i];
+    EXPECT_EQ(differing, 0u);
+    EXPECT_NE(std::count(batched.begin(), batched.end(), batched.front()), static_cast<long>(batched.size()))
+        << "the scene drew nothing";
+    graphics.freeImage(stripes);
 }
 
 TEST_F(DrawnFrame, SpriteFromAnImageNameKeepsItsOwnCopy)
