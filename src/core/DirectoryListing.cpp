@@ -1,31 +1,33 @@
 #include "core/DirectoryListing.h"
 
-DirectoryListing::~DirectoryListing()
-{
-    close();
-}
+#include <dirent.h>
+
+#include <algorithm>
 
 bool DirectoryListing::open(const std::string& directory)
 {
     close();
-    handle = opendir(directory.c_str());
-    return handle != nullptr;
+    DIR* handle = opendir(directory.c_str());
+    if (!handle)
+        return false;
+    while (const dirent* entry = readdir(handle))
+        names.emplace_back(entry->d_name);
+    closedir(handle);
+    // std::string compares bytes as unsigned values, like memcmp.
+    std::sort(names.begin(), names.end());
+    return true;
 }
 
 bool DirectoryListing::next(std::string* name)
 {
-    if (!handle)
+    if (position >= names.size())
         return false;
-    const dirent* entry = readdir(handle);
-    if (!entry)
-        return false;
-    *name = entry->d_name;
+    *name = names[position++];
     return true;
 }
 
 void DirectoryListing::close()
 {
-    if (handle)
-        closedir(handle);
-    handle = nullptr;
+    names.clear();
+    position = 0;
 }

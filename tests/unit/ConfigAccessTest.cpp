@@ -153,6 +153,23 @@ TEST_F(LoadAllConfigsTest, LoadsFilesWhoseTypeFollowsTheLastDot)
     EXPECT_EQ(names, (std::vector<std::string>{"a", "c"}));
 }
 
+// Files load in byte order of their names, whatever order the folder keeps
+// them in, so a later name overrides: configs of one type keep the order in
+// which they were first loaded.
+TEST_F(LoadAllConfigsTest, LoadsFilesInByteOrderOfTheirNames)
+{
+    const std::pair<const char*, const char*> files[] = {
+        {"zz-local.config", "z"}, {"b.config", "b"}, {"\xc3\xa9t\xc3\xa9.config", "e"},
+        {"Z.config", "Z"},        {"a.config", "a"}, {"a1.config", "a1"},
+    };
+    for (const auto& file : files)
+        folder.write(std::string("data/defs/") + file.first, std::string("t = { ") + file.second + " = {} }");
+    printed([] { EXPECT_TRUE(config()->loadAllConfigs("config")); });
+    std::vector<std::string> names;
+    config()->getSubconfigsList("t", &names);
+    EXPECT_EQ(names, (std::vector<std::string>{"Z", "a", "a1", "b", "z", "e"}));
+}
+
 TEST_F(LoadAllConfigsTest, UsesTheConfigsPathSetting)
 {
     folder.write("other/x.units", "t = { x = {} }");
