@@ -6,8 +6,33 @@
 #include "graphics/Graphics.h"
 #include "engine/InputCode.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <string>
+
+namespace {
+
+// Start-up failures that a player can mend, explained on standard error
+// beside the console messages.
+void explainMissingData()
+{
+    char folder[4096];
+    const char* here = getcwd(folder, sizeof folder) ? folder : ".";
+    std::fprintf(stderr,
+                 "pellamore: the game's data was not found in %s/data/ (it reads data/scripts/configs.lua and "
+                 "data/defs/). Run the game from the folder that holds data/.\n",
+                 here);
+}
+
+void explainMissingDisplay()
+{
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        std::fprintf(stderr, "pellamore: the game needs a display to open its window, and DISPLAY is not set.\n");
+}
+
+} // namespace
 
 CEngine::~CEngine()
 {
@@ -19,14 +44,19 @@ void CEngine::init()
     debug(3, "Loading defaults.\n");
     if (!settings.load()) {
         debug(1, "Loading default configuration failed. Exiting.");
+        explainMissingData();
         std::exit(1);
     }
 
+    // Without a choice SDL falls back to a text-mode driver when no display
+    // is reachable, fills the terminal with escape codes, and fails anyway.
+    setenv("SDL_VIDEODRIVER", "x11", 0);
     debug(1, "Initializing SDL...\t");
     std::atexit(SDL_Quit);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
         debug(0, "[FAIL]\n");
         debug(1, std::string("Couldn't initialize SDL: ") + SDL_GetError() + "\n");
+        explainMissingDisplay();
         std::exit(1);
     }
 
@@ -40,6 +70,7 @@ void CEngine::init()
             SDL_SetVideoMode(settings.windows_width, settings.windows_height, 0, SDL_OPENGL | SDL_HWPALETTE))) {
         debug(0, "[FAIL]\n");
         debug(1, std::string("Unable to set up video: ") + SDL_GetError() + "\n");
+        explainMissingDisplay();
         std::exit(1);
     }
     graphics.initGl(settings.windows_width, settings.windows_height);

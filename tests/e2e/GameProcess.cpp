@@ -23,7 +23,7 @@ constexpr std::chrono::seconds waitDeadline(90);
 constexpr std::chrono::seconds exitDeadline(60);
 
 // Runs in the child between fork and exec: only async-signal-safe calls.
-[[noreturn]] void execGame(const char* folder, int outputFd, int errorFd)
+[[noreturn]] void execGame(const char* folder, int outputFd, int errorFd, char* const* environment)
 {
     // A harness that ignores or blocks SIGTERM must not pass that on: SDL
     // only turns the signal into a quit event when it is at its default.
@@ -42,7 +42,7 @@ constexpr std::chrono::seconds exitDeadline(60);
         _exit(127);
     static char binary[] = PELLAMORE_BINARY;
     char* const arguments[] = {binary, nullptr};
-    execve(binary, arguments, environ);
+    execve(binary, arguments, environment);
     _exit(127);
 }
 
@@ -97,10 +97,21 @@ bool GameProcess::start()
         close(outputPipe[1]);
         return false;
     }
+    // The child's environment is made before the fork: the child may not allocate.
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string entry(*variable);
+        if (!removedVariables.count(entry.substr(0, entry.find('='))))
+            variables.push_back(entry);
+    }
+    std::vector<char*> environment;
+    for (std::string& variable : variables)
+        environment.push_back(variable.data());
+    environment.push_back(nullptr);
     std::fflush(nullptr);
     pid = fork();
     if (pid == 0)
-        execGame(folder.c_str(), outputPipe[1], errorPipe[1]);
+        execGame(folder.c_str(), outputPipe[1], errorPipe[1], environment.data());
     close(outputPipe[1]);
     close(errorPipe[1]);
     if (pid < 0) {

@@ -4,6 +4,7 @@
 #include "RgbImage.h"
 
 #include <functional>
+#include <set>
 #include <string>
 #include <sys/types.h>
 
@@ -24,6 +25,8 @@ public:
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
+    // The game starts without this environment variable.
+    void removeVariable(const std::string& name) { removedVariables.insert(name); }
     bool start();
 
     // True once the game's top-level window shows the caption; false when
@@ -63,6 +66,7 @@ private:
     bool findWindow(const std::string& caption);
 
     std::string folder;
+    std::set<std::string> removedVariables;
     pid_t pid = -1;
     bool ended = false;
     int status = 0;

@@ -65,6 +65,29 @@ TEST(Startup, EndsWithCodeOneWhenTheConfigsFolderIsMissing)
                              "3: Bad directory.data/defs/\n"
                              "1: Loading default configuration failed. Exiting.")
         << game.report();
+    EXPECT_EQ(game.errors(), "pellamore: the game's data was not found in " + folder.path() +
+                                 "/data/ (it reads data/scripts/configs.lua and data/defs/). Run the game from "
+                                 "the folder that holds data/.\n")
+        << game.report();
+}
+
+// Without a display the game says so, instead of trying a text-mode video
+// driver that fills the terminal with escape codes.
+TEST(Startup, EndsWithCodeOneSayingThatItNeedsADisplay)
+{
+    GameFolder folder;
+    folder.writeMinimalGame();
+    GameProcess game(folder.path());
+    game.removeVariable("DISPLAY");
+    game.removeVariable("SDL_VIDEODRIVER");
+    ASSERT_TRUE(game.start());
+
+    ASSERT_TRUE(game.waitForExit()) << game.report();
+    EXPECT_EQ(game.exitCode(), 1) << game.report();
+    EXPECT_EQ(game.output().find('\x1b'), std::string::npos) << game.report();
+    EXPECT_NE(game.output().find("1: Couldn't initialize SDL: "), std::string::npos) << game.report();
+    EXPECT_EQ(game.errors(), "pellamore: the game needs a display to open its window, and DISPLAY is not set.\n")
+        << game.report();
 }
 
 // A config read the engine makes cannot be caught: the program ends with 1,
