@@ -14,6 +14,8 @@ extern "C" {
 #include <lualib.h>
 }
 
+#include "config/StateLimits.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -62,6 +64,9 @@ public:
     static void destroyInstance();
 
     LuaScript();
+    // A state for data: memory ceiling, an instruction budget per call of
+    // callFunction, and the file reader readDataFile as global readConfigFile.
+    explicit LuaScript(size_t memoryCeiling);
     ~LuaScript();
     LuaScript(const LuaScript&) = delete;
     LuaScript& operator=(const LuaScript&) = delete;
@@ -117,6 +122,7 @@ private:
     void reportCallError(const char* name, const char* const* args, int count);
 
     lua_State* state = nullptr;
+    StateLimits limits;
     static int runningScripts;
 };
 
