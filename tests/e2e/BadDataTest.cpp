@@ -58,6 +58,18 @@ const BadData badData[] = {
     {"ScriptsPathWithNulByte",
      [](const GameFolder& folder) { setGeneral(folder, "scripts_path = \"data/defs/general.config\\0\""); },
      "1: Setting scripts_path = \"data/defs/general.config\\0\" holds a NUL byte; it is left empty.\n"},
+    {"TileImageWithNulByte",
+     [](const GameFolder& folder) {
+         folder.write("data/defs/tiles.config", "tiles = { [\"1\"] = { name = \"1\", image = \"default.png\\0.lua\", "
+                                                "passability = 1 } }\n");
+     },
+     "3: Tile 1: image name \"default.png\\0.lua\" holds a NUL byte and is not used.\n"},
+    {"UnitImageWithNulByte",
+     [](const GameFolder& folder) {
+         writeUnitScript(folder, "image = \"default.png\\0.lua\", width = 32, height = 32, imagecols = 1, imagerows = 1",
+                         "CreateUnit(2, 0, 0)\n");
+     },
+     "3: Image name \"default.png\\0.lua\" holds a NUL byte and is not used.\n"},
     {"ConfigThatIsAFifo",
      [](const GameFolder& folder) { mkfifo((folder.path() + "/data/defs/fifo.config").c_str(), 0600); },
      "3: Config file data/defs/fifo.config failed: data/defs/fifo.config: not a regular file\n"},

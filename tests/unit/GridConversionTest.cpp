@@ -43,16 +43,19 @@ TEST(GridConversion, FarPositionsAreClampedToTheLimit)
     const GridPosition near = view.worldToGrid(64.5f, -0.5f);
     EXPECT_EQ(near.x, 1);
     EXPECT_EQ(near.y, -1);
-    for (const int value : {INT_MAX, INT_MIN, limit, -limit}) {
-        int x = value, y = value;
+    const struct {
+        int x, y;
+    } intCases[] = {{INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {INT_MAX, INT_MIN}, {INT_MIN, INT_MAX}, {limit, -limit}};
+    for (const auto& c : intCases) {
+        int x = c.x, y = c.y;
         view.gridToScreen(x, y);
-        EXPECT_LE(std::abs(static_cast<long long>(x)), limit) << value;
-        EXPECT_LE(std::abs(static_cast<long long>(y)), limit) << value;
-        x = value;
-        y = -value;
+        EXPECT_LE(std::abs(static_cast<long long>(x)), limit) << c.x << "," << c.y;
+        EXPECT_LE(std::abs(static_cast<long long>(y)), limit) << c.x << "," << c.y;
+        x = c.x;
+        y = c.y;
         view.screenToGrid(x, y);
-        EXPECT_LE(std::abs(static_cast<long long>(x)), limit) << value;
-        EXPECT_LE(std::abs(static_cast<long long>(y)), limit) << value;
+        EXPECT_LE(std::abs(static_cast<long long>(x)), limit) << c.x << "," << c.y;
+        EXPECT_LE(std::abs(static_cast<long long>(y)), limit) << c.x << "," << c.y;
     }
 }
 
