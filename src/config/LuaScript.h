@@ -81,7 +81,9 @@ public:
     bool registerFunctions(const ScriptFunction* const* groups, int groupCount);
 
     // Calls the global Lua function `name` with text arguments and converts
-    // its one result. A Lua error in the call is reported through fail().
+    // its one result. The call runs under a fresh instruction budget; a Lua
+    // error in it, running out of time or memory included, is reported
+    // through fail().
     template <typename T>
     bool callFunction(std::string name, const char* const* args, int count, T* out);
 
