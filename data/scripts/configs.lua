@@ -94,13 +94,15 @@ bounded("gmatch", false)
 local rep = string.rep
 local maximumText = 2 ^ 27
 string.rep = function(text, count)
-    local length = (type(text) == "string" or type(text) == "number") and #tostring(text) or 0
     local times = tonumber(count)
-    if length == 0 and times then
-        return ""
-    end
-    if times and times > 0 and length * times > maximumText then
-        error(memoryError, 2)
+    if times and (type(text) == "string" or type(text) == "number") then
+        local length = #tostring(text)
+        if length == 0 then
+            return ""
+        end
+        if length * times > maximumText then
+            error(memoryError, 2)
+        end
     end
     return rep(text, count)
 end
