@@ -3,10 +3,15 @@
 -- else stays local to this file. The file format is described in
 -- docs/configs.md.
 
-local ioOpen, stdout = io.open, io.stdout
-local loadstring, setfenv, pcall = loadstring, setfenv, pcall
-local pairs, ipairs, type, tostring, tonumber = pairs, ipairs, type, tostring, tonumber
+local stdout = io.stdout
+local loadstring, setfenv, pcall, collectgarbage = loadstring, setfenv, pcall, collectgarbage
+local pairs, ipairs, type, tostring, tonumber, error = pairs, ipairs, type, tostring, tonumber, error
 local sort, random, huge = table.sort, math.random, math.huge
+
+-- The program's file reader takes only regular files; it is no global of
+-- this state afterwards.
+local readFile = readConfigFile
+readConfigFile = nil
 
 -- configs[type][name] is the field table of one config; names[type] lists
 -- the names of that type in the order they were first loaded.
@@ -18,27 +23,98 @@ local function report(path, text)
     stdout:flush()
 end
 
-local function errorText(value)
+local memoryError = "not enough memory"
+
+local function errorText(path, value)
+    if value == memoryError then
+        return path .. ": " .. memoryError
+    end
     if type(value) == "string" or type(value) == "number" then
         return tostring(value)
     end
     return "(error object is a " .. type(value) .. " value)"
 end
 
+-- Pattern matching and repetition run in C, out of reach of the instruction
+-- budget, and matching recurses on the C stack once per quantifier. So the
+-- string functions a config file can reach through its texts refuse work
+-- beyond what the budget would allow: a pattern is taken as costing
+-- (length + 1) for each quantifier, and once more for every start position
+-- unless it is anchored.
+local string = string
+local patternWork = 1e8
+local maximumQuantifiers = 32
+
+local function quantifiers(pattern)
+    local count, i = 0, 1
+    while i <= #pattern do
+        local c = pattern:byte(i)
+        if c == 37 then -- "%" escapes the next character
+            i = i + 1
+        elseif c == 42 or c == 43 or c == 45 or c == 63 then -- * + - ?
+            count = count + 1
+        end
+        i = i + 1
+    end
+    return count
+end
+
+local function checkPattern(subject, pattern, anchors)
+    if type(pattern) == "number" then
+        pattern = tostring(pattern)
+    end
+    if type(pattern) ~= "string" or (type(subject) ~= "string" and type(subject) ~= "number") then
+        return -- the original function raises its own argument error
+    end
+    local count = quantifiers(pattern)
+    local anchored = anchors and pattern:byte(1) == 94 -- "^"
+    local work = anchored and 1 or #tostring(subject) + 1
+    for _ = 1, count do
+        work = work * (#tostring(subject) + 1)
+    end
+    if count > maximumQuantifiers or work > patternWork then
+        error("took too long", 3)
+    end
+end
+
+local function bounded(name, anchors)
+    local original = string[name]
+    string[name] = function(subject, pattern, ...)
+        checkPattern(subject, pattern, anchors)
+        return original(subject, pattern, ...)
+    end
+end
+bounded("find", true)
+bounded("match", true)
+bounded("gsub", true)
+bounded("gmatch", false)
+
+-- A text longer than the memory ceiling cannot be made anyway; refusing it
+-- up front spares the C loop of string.rep its billions of rounds.
+local rep = string.rep
+local maximumText = 2 ^ 27
+string.rep = function(text, count)
+    local times = tonumber(count)
+    if times and (type(text) == "string" or type(text) == "number") then
+        local length = #tostring(text)
+        if length == 0 then
+            return ""
+        end
+        if length * times > maximumText then
+            error(memoryError, 2)
+        end
+    end
+    return rep(text, count)
+end
+
 -- Runs one file in an empty environment: the chunk reaches nothing of this
 -- state, so it can only assign globals of its own. Returns those globals, or
--- nil after reporting why the file was not taken.
+-- nil after reporting why the file was refused; raises the error text when it
+-- fails.
 local function runFile(path)
-    local file, openError = ioOpen(path, "rb")
-    if not file then
-        report(path, " failed: " .. openError)
-        return nil
-    end
-    local text, readError = file:read("*a")
-    file:close()
+    local text, readError = readFile(path)
     if not text then
-        report(path, " failed: " .. errorText(readError))
-        return nil
+        error(readError, 0)
     end
     -- Lua runs precompiled chunks without checking them.
     if text:byte(1) == 27 then
@@ -47,16 +123,12 @@ local function runFile(path)
     end
     local chunk, syntaxError = loadstring(text, "@" .. path)
     if not chunk then
-        report(path, " failed: " .. syntaxError)
-        return nil
+        error(syntaxError, 0)
     end
+    text = nil
     local environment = {}
     setfenv(chunk, environment)
-    local ran, runError = pcall(chunk)
-    if not ran then
-        report(path, " failed: " .. errorText(runError))
-        return nil
-    end
+    chunk()
     return environment
 end
 
@@ -102,14 +174,14 @@ local function take(kind, name, fields)
     ofKind[name] = fields
 end
 
--- Loads one config file; returns the number of configs taken from it.
-function load(path)
-    path = tostring(path)
+-- The configs one file offers, as parallel lists of kinds, names and
+-- field tables in load order; nil when the file was refused.
+local function readConfigs(path)
     local environment = runFile(path)
     if not environment then
-        return 0
+        return nil
     end
-    local count = 0
+    local kinds, taken, fieldTables = {}, {}, {}
     for _, kind in ipairs(sortedKeys(environment)) do
         local found = environment[kind]
         if type(found) ~= "table" then
@@ -117,12 +189,34 @@ function load(path)
         else
             local byName = namedConfigs(path, kind, found)
             for _, name in ipairs(sortedKeys(byName)) do
-                take(kind, name, byName[name])
-                count = count + 1
+                local n = #kinds + 1
+                kinds[n], taken[n], fieldTables[n] = kind, name, byName[name]
             end
         end
     end
-    return count
+    return kinds, taken, fieldTables
+end
+
+-- Loads one config file; returns the number of configs taken from it. A file
+-- that fails anywhere, out of memory or time included, takes nothing.
+function load(path)
+    path = tostring(path)
+    local ran, kinds, taken, fieldTables = pcall(readConfigs, path)
+    if not ran then
+        local problem = kinds
+        kinds = nil
+        -- What the failed file built is garbage now; the report needs room.
+        collectgarbage("collect")
+        report(path, " failed: " .. errorText(path, problem))
+        return 0
+    end
+    if not kinds then
+        return 0
+    end
+    for i = 1, #kinds do
+        take(kinds[i], taken[i], fieldTables[i])
+    end
+    return #kinds
 end
 
 -- The value of a field of a config, or nil.

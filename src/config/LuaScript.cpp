@@ -1,5 +1,6 @@
 #include "config/LuaScript.h"
 
+#include "core/DataText.h"
 #include "core/Debug.h"
 #include "core/DirectoryListing.h"
 #include "config/Settings.h"
@@ -42,7 +43,7 @@ int LuaScript::runningScripts = 0;
 LuaScript* LuaScript::instance()
 {
     if (!configState) {
-        configState = new LuaScript();
+        configState = new LuaScript(StateLimits::configMemoryCeiling);
         configState->executeFile("data/scripts/configs.lua");
     }
     return configState;
@@ -59,6 +60,13 @@ LuaScript::LuaScript()
     openState();
 }
 
+LuaScript::LuaScript(size_t memoryCeiling)
+{
+    limits.ceiling = memoryCeiling;
+    openState();
+    lua_register(state, "readConfigFile", readDataFile);
+}
+
 LuaScript::~LuaScript()
 {
     closeState();
@@ -66,7 +74,7 @@ LuaScript::~LuaScript()
 
 void LuaScript::openState()
 {
-    state = luaL_newstate();
+    state = newLimitedState(&limits);
     luaL_openlibs(state);
 }
 
@@ -79,6 +87,10 @@ void LuaScript::closeState()
 
 bool LuaScript::executeFile(std::string path)
 {
+    if (holdsNul(path)) {
+        debug(3, "Open " + shownText(path) + " failed: the path holds a NUL byte\n");
+        return false;
+    }
     if (luaL_loadfile(state, path.c_str()) != 0) {
         debug(3, "Open " + path + " failed " + errorText(state) + "\n");
         lua_pop(state, 1);
@@ -156,7 +168,10 @@ bool LuaScript::pushCallResult(const char* name, const char* const* args, int co
     lua_getfield(state, LUA_GLOBALSINDEX, name);
     for (int i = 0; i < count; ++i)
         lua_pushstring(state, args[i]);
-    if (lua_pcall(state, count, 1, 0) == 0)
+    startInstructionBudget(state);
+    const int status = lua_pcall(state, count, 1, 0);
+    stopInstructionBudget(state);
+    if (status == 0)
         return true;
     reportCallError(name, args, count);
     return false;
@@ -246,6 +261,11 @@ std::string LuaScript::configsDirectory()
 
 bool LuaScript::loadConfig(const std::string& path)
 {
+    // Refused like a file that is missing: the program goes on without it.
+    if (holdsNul(path)) {
+        debug(3, "Config file " + shownText(path) + " refused: its name holds a NUL byte\n");
+        return true;
+    }
     const char* args[] = {path.c_str()};
     int ignored = 0;
     callFunction("load", args, 1, &ignored);

@@ -14,6 +14,8 @@ extern "C" {
 #include <lualib.h>
 }
 
+#include "config/StateLimits.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -63,6 +65,9 @@ public:
     static void destroyInstance();
 
     LuaScript();
+    // A state for data: memory ceiling, an instruction budget per call of
+    // callFunction, and the file reader readDataFile as global readConfigFile.
+    explicit LuaScript(size_t memoryCeiling);
     ~LuaScript();
     LuaScript(const LuaScript&) = delete;
     LuaScript& operator=(const LuaScript&) = delete;
@@ -77,7 +82,9 @@ public:
     bool registerFunctions(const ScriptFunction* const* groups, int groupCount);
 
     // Calls the global Lua function `name` with text arguments and converts
-    // its one result. A Lua error in the call is reported through fail().
+    // its one result. The call runs under a fresh instruction budget; a Lua
+    // error in it, running out of time or memory included, is reported
+    // through fail().
     template <typename T>
     bool callFunction(std::string name, const char* const* args, int count, T* out);
 
@@ -118,6 +125,7 @@ private:
     void reportCallError(const char* name, const char* const* args, int count);
 
     lua_State* state = nullptr;
+    StateLimits limits;
     static int runningScripts;
 };
 

@@ -1,15 +1,49 @@
 #include "config/Settings.h"
 
 #include "config/LuaScript.h"
+#include "config/SettingRange.h"
+#include "core/DataText.h"
+#include "core/Debug.h"
+
+#include <algorithm>
+#include <string>
 
 Settings settings;
 
 namespace {
 
 template <typename T>
-void readGeneral(const char* key, T* out)
+bool readGeneral(const char* key, T* out)
 {
-    LuaScript::instance()->get(key, "general", "general", out);
+    return LuaScript::instance()->get(key, "general", "general", out);
+}
+
+// A value outside the working range is replaced by the shipped one, with a
+// message giving the value as the config has it.
+template <typename T>
+void readChecked(const SettingRange& range, T* out)
+{
+    const bool read = readGeneral(range.key, out);
+    if (withinRange(range, read, static_cast<double>(*out)))
+        return;
+    std::string given;
+    if (read && readGeneral(range.key, &given))
+        debugf(1, "Setting %s = %s is outside %g to %g%s; %g is used.\n", range.key, given.c_str(), range.low,
+               range.high, range.powerOfTwo ? " or not a power of two" : "", range.shipped);
+    else
+        debugf(1, "Setting %s is missing or not a number; %g is used.\n", range.key, range.shipped);
+    *out = static_cast<T>(range.shipped);
+}
+
+// A path or name cut at a NUL byte would name another file: it is refused
+// and left empty, as if missing.
+void readName(const char* key, std::string* out)
+{
+    readGeneral(key, out);
+    if (!holdsNul(*out))
+        return;
+    debug(1, std::string("Setting ") + key + " = \"" + shownText(*out) + "\" holds a NUL byte; it is left empty.\n");
+    out->clear();
 }
 
 } // namespace
@@ -20,17 +54,24 @@ bool Settings::load()
     if (!config->loadAllConfigs("config"))
         return false;
 
-    readGeneral("windows_width", &windows_width);
-    readGeneral("windows_height", &windows_height);
-    readGeneral("maximum_frame_rate", &maximum_frame_rate);
-    readGeneral("minimum_frame_rate", &minimum_frame_rate);
-    readGeneral("images_path", &images_path);
-    readGeneral("default_image_name", &default_image_name);
-    readGeneral("fonts_path", &fonts_path);
-    readGeneral("scripts_path", &scripts_path);
-    readGeneral("configs_path", &configs_path);
+    readChecked(settingRanges::windowsWidth, &windows_width);
+    readChecked(settingRanges::windowsHeight, &windows_height);
+    readChecked(settingRanges::maximumFrameRate, &maximum_frame_rate);
+    readChecked(settingRanges::minimumFrameRate, &minimum_frame_rate);
+    if (minimum_frame_rate > maximum_frame_rate) {
+        const float used = std::min(static_cast<float>(settingRanges::minimumFrameRate.shipped), maximum_frame_rate);
+        debugf(1, "Setting minimum_frame_rate = %g is above maximum_frame_rate %g; %g is used.\n",
+               static_cast<double>(minimum_frame_rate), static_cast<double>(maximum_frame_rate),
+               static_cast<double>(used));
+        minimum_frame_rate = used;
+    }
+    readName("images_path", &images_path);
+    readName("default_image_name", &default_image_name);
+    readName("fonts_path", &fonts_path);
+    readName("scripts_path", &scripts_path);
+    readName("configs_path", &configs_path);
     readGeneral("widgets_z", &widgets_z);
-    readGeneral("map_tile_size", &map_tile_size);
+    readChecked(settingRanges::mapTileSize, &map_tile_size);
     readGeneral("map_default_tile", &map_default_tile);
     readGeneral("day_length", &day_length);
     readGeneral("action_interval", &action_interval);

@@ -24,7 +24,9 @@ struct Settings {
     std::string configs_path;
 
     // Loads the config files of file type "config" and reads the seventeen
-    // keys. False only when the config folder cannot be listed.
+    // keys. Window sizes, frame rates and the tile size outside the range the
+    // game works in, and paths holding a NUL byte, are replaced with a
+    // message. False only when the config folder cannot be listed.
     bool load();
 };
 

@@ -1,8 +1,13 @@
 #include "core/StepClock.h"
 
+#include <cmath>
+
 StepClock::StepClock(float maximumFrameRate, float minimumFrameRate)
     : step(1 / maximumFrameRate), ratio(maximumFrameRate / minimumFrameRate)
 {
+    // A maximum rate that gives no positive finite step runs no steps at all.
+    if (!(std::isfinite(step) && step > 0))
+        step = 0;
 }
 
 int StepClock::stepsFor(int elapsed)
@@ -11,7 +16,9 @@ int StepClock::stepsFor(int elapsed)
     if (acc > ratio * step)
         acc = ratio * step;
     int steps = 0;
-    while (step < acc) {
+    // Where acc is so much larger than step that subtracting it changes
+    // nothing, only the bound ends the loop.
+    while (step > 0 && step < acc && steps < maximumSteps) {
         acc = acc - step;
         ++steps;
     }

@@ -11,7 +11,11 @@ public:
 
     // Adds one pass's elapsed milliseconds, returns how many update steps the
     // pass runs and keeps what is left for the next pass.
+    // Never more than maximumSteps, whatever the rates: the checked settings
+    // allow a ratio of at most 1000.
     int stepsFor(int elapsed);
+
+    static constexpr int maximumSteps = 1000;
 
     float leftover() const { return carried; }
 

@@ -3,6 +3,7 @@
 #include "core/Debug.h"
 #include "graphics/Graphics.h"
 #include "input/Bindings.h"
+#include "scripts/QuitWatch.h"
 #include "scripts/ScriptFunctions.h"
 #include "units/UnitManager.h"
 #include "world/Camera.h"
@@ -32,6 +33,7 @@ void Blobbit::additionalInit()
 {
     debug(1, "Additional Init\n");
     scriptState = new LuaScript();
+    watchForQuit(scriptState->luaState());
     if (!registerScriptFunctions(*scriptState) || !scriptState->runScript("init")) {
         // Without its start-up script the game has no player, no key bindings
         // and no map: a window that cannot be played or closed by key.

@@ -9,9 +9,13 @@ struct AtlasLayout {
     int rows = 0;        // rows holding at least one tile
     int tileSize = 0;
 
+    // The largest texture side the atlas makes.
+    static constexpr int maximumSide = 16384;
+
     int cellX(int index) const { return index % tilesPerRow * tileSize; }
     int cellY(int index) const { return index / tilesPerRow * tileSize; }
 };
 
-// The layout for count cells of tileSize pixels; both must be above 0.
+// The layout for count cells of tileSize pixels, or an empty one (all 0)
+// when either is not above 0 or a side would exceed maximumSide.
 AtlasLayout layoutAtlas(int tileSize, int count);

@@ -1,6 +1,7 @@
 // The image half of Graphics: image files become textures once and are
 // cached by the name they were asked for.
 
+#include "core/DataText.h"
 #include "core/Debug.h"
 #include "config/Settings.h"
 #include "graphics/Graphics.h"
@@ -39,7 +40,10 @@ SDL_Surface* Graphics::loadSurface(const std::string& name)
 {
     // An empty name names no file (the empty tile type has one): it goes
     // straight to the default image instead of trying to load the folder.
-    SDL_Surface* surface = name.empty() ? nullptr : loadImageFile(settings.images_path + name);
+    // A name holding a NUL byte would be cut into another file's name.
+    if (holdsNul(name))
+        debug(3, "Image name \"" + shownText(name) + "\" holds a NUL byte and is not used.\n");
+    SDL_Surface* surface = name.empty() || holdsNul(name) ? nullptr : loadImageFile(settings.images_path + name);
     if (!surface && name != settings.default_image_name)
         return loadSurface(settings.default_image_name);
     return surface;

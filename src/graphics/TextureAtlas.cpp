@@ -36,12 +36,24 @@ int nextPowerOfTwo(int value)
 AtlasLayout layoutAtlas(int tileSize, int count)
 {
     AtlasLayout layout;
+    if (tileSize <= 0 || count <= 0)
+        return layout;
+    // Each side is checked in 64 bits before it is rounded up, so no product
+    // wraps around and a side within the limit stays within it (the limit is
+    // a power of two).
+    const long long columns = static_cast<long long>(std::ceil(std::sqrt(static_cast<double>(count))));
+    if (columns * tileSize > AtlasLayout::maximumSide)
+        return layout;
+    const int width = nextPowerOfTwo(static_cast<int>(columns * tileSize));
+    const int tilesPerRow = width / tileSize;
+    const long long rows = (count + tilesPerRow - 1LL) / tilesPerRow;
+    if (rows * tileSize > AtlasLayout::maximumSide)
+        return layout;
     layout.tileSize = tileSize;
-    const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
-    layout.width = nextPowerOfTwo(columns * tileSize);
-    layout.tilesPerRow = layout.width / tileSize;
-    layout.rows = static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(layout.tilesPerRow)));
-    layout.height = nextPowerOfTwo(layout.rows * tileSize);
+    layout.width = width;
+    layout.tilesPerRow = tilesPerRow;
+    layout.rows = static_cast<int>(rows);
+    layout.height = nextPowerOfTwo(static_cast<int>(rows * tileSize));
     return layout;
 }
 
@@ -87,6 +99,11 @@ Image* Graphics::buildAtlas(int tileSize, std::vector<AtlasSquare>& squares)
     if (tileSize <= 0 || count <= 0)
         return nullptr;
     const AtlasLayout layout = layoutAtlas(tileSize, count);
+    if (layout.width == 0) {
+        debugf(1, "The tile atlas of %d tiles of %d pixels would be wider or higher than %d pixels.\n", count,
+               tileSize, AtlasLayout::maximumSide);
+        return nullptr;
+    }
     SDL_Surface* atlas = SDL_CreateRGBSurface(SDL_SRCALPHA, layout.width, layout.height, 32, 0x000000FF, 0x0000FF00,
                                               0x00FF0000, 0xFF000000);
     if (!atlas) {

@@ -67,7 +67,9 @@ unsigned ThreadManager::newThread(lua_State* state)
     lua_xmove(state, thread, 1);
     lua_pushvalue(state, -1);
     const int reference = luaL_ref(state, LUA_REGISTRYINDEX);
-    entries.push_back(ScriptThread{++counter, thread, flag, reference});
+    ++counter;
+    entries[counter] = ScriptThread{counter, thread, flag, reference};
+    idByThread[thread] = counter;
     return counter;
 }
 
@@ -95,6 +97,8 @@ void ThreadManager::resumeThread(lua_State* state)
     const char* refused = refusal(thread);
     if (!refused && !lua_checkstack(thread, moved))
         refused = "too many arguments to resume";
+    if (!refused && nesting >= maximumNesting)
+        refused = "resumptions nested too deeply";
     if (refused) {
         reportResumeFailure(refused);
         removeThread(id);
@@ -105,7 +109,9 @@ void ThreadManager::resumeThread(lua_State* state)
     // function of a coroutine that has not started, or what a suspended one
     // yielded.
     const int count = lua_gettop(thread) - 1;
+    ++nesting;
     const int status = lua_resume(thread, count > 0 ? count : 0);
+    --nesting;
     if (status == LUA_YIELD)
         return;
     if (status != 0)
@@ -115,26 +121,24 @@ void ThreadManager::resumeThread(lua_State* state)
 
 bool ThreadManager::removeThread(unsigned id)
 {
-    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-        if (entry->id != id)
-            continue;
-        // The registry is shared by all states of the coroutine's Lua, so its
-        // own stack serves for the release. A stack at Lua's limit has no
-        // slot left: the coroutine then just stays in memory.
-        if (lua_checkstack(entry->thread, 1))
-            luaL_unref(entry->thread, LUA_REGISTRYINDEX, entry->reference);
-        entries.erase(entry);
-        return true;
-    }
-    return false;
+    const auto entry = entries.find(id);
+    if (entry == entries.end())
+        return false;
+    lua_State* thread = entry->second.thread;
+    // The registry is shared by all states of the coroutine's Lua, so its
+    // own stack serves for the release. A stack at Lua's limit has no slot
+    // left: the coroutine then just stays in memory.
+    if (lua_checkstack(thread, 1))
+        luaL_unref(thread, LUA_REGISTRYINDEX, entry->second.reference);
+    idByThread.erase(thread);
+    entries.erase(entry);
+    return true;
 }
 
 const ScriptThread* ThreadManager::findThread(lua_State* thread) const
 {
-    for (const ScriptThread& entry : entries)
-        if (entry.thread == thread)
-            return &entry;
-    return nullptr;
+    const auto id = idByThread.find(thread);
+    return id == idByThread.end() ? nullptr : &entries.find(id->second)->second;
 }
 
 unsigned ThreadManager::findThreadId(lua_State* thread) const

@@ -6,8 +6,9 @@
 
 #include "config/LuaScript.h"
 
+#include <map>
 #include <string>
-#include <vector>
+#include <unordered_map>
 
 // One registered coroutine.
 struct ScriptThread {
@@ -30,8 +31,11 @@ public:
     // Returns the result count for the calling C function, which must return
     // it unchanged: inside a coroutine that is lua_yield's result.
     int threadWait(lua_State* state);
-    // Continues the coroutine at index 1 with the values above it.
+    // Continues the coroutine at index 1 with the values above it. Each
+    // resumption from inside a resumed coroutine takes C stack: beyond
+    // maximumNesting of them the resumption is refused as failed.
     void resumeThread(lua_State* state);
+    static constexpr int maximumNesting = 200;
     bool removeThread(unsigned id);
 
     const ScriptThread* findThread(lua_State* thread) const;
@@ -43,8 +47,10 @@ public:
     unsigned lastId() const { return counter; }
 
 private:
-    std::vector<ScriptThread> entries; // in creation order
+    std::map<unsigned, ScriptThread> entries; // by id, so in creation order
+    std::unordered_map<lua_State*, unsigned> idByThread;
     unsigned counter = 0;
+    int nesting = 0;
 };
 
 // The registry of script coroutines: built empty before main, never cleared

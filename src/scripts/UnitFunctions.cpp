@@ -6,6 +6,8 @@
 #include "units/UnitManager.h"
 #include "world/Camera.h"
 
+#include <cmath>
+
 namespace {
 
 // The work runs in frames of its own, gone before results are pushed.
@@ -26,6 +28,10 @@ int CreateUnit(lua_State* state)
 {
     checkNumber(state, 1, "Unit type not given.");
     const int typeCode = static_cast<int>(lua_tointeger(state, 1));
+    // A position that is not finite as a float has no place on the map.
+    for (int argument = 2; argument <= 3; ++argument)
+        if (!std::isfinite(static_cast<float>(lua_tonumber(state, argument))))
+            luaL_argerror(state, argument, "Finite position expected.");
     const float x = static_cast<float>(lua_tonumber(state, 2));
     const float y = static_cast<float>(lua_tonumber(state, 3));
     lua_pushinteger(state, createUnit(typeCode, x, y));

@@ -4,6 +4,27 @@
 #include "graphics/Graphics.h"
 #include "units/Unit.h"
 
+namespace {
+
+// The frames' own pixels must lie within the image; the gaps between them
+// may run past its edge, as on sheets drawn without gaps. In 64 bits, so
+// that no product of data values can wrap around.
+bool sideFits(long long count, long long size, long long imageSide)
+{
+    return imageSide == 0 || count * size <= imageSide;
+}
+
+} // namespace
+
+bool frameGridFits(const AnimationRecord& record, int imageWidth, int imageHeight)
+{
+    if (record.imagecols < 0 || record.imagerows < 0 || record.width < 0 || record.height < 0)
+        return false;
+    if (static_cast<long long>(record.imagecols) * record.imagerows > maximumFrames)
+        return false;
+    return sideFits(record.imagecols, record.width, imageWidth) && sideFits(record.imagerows, record.height, imageHeight);
+}
+
 void registerFrames(const Unit& unit)
 {
     const AnimationRecord& record = unit.sheet();
@@ -15,6 +36,13 @@ void registerFrames(const Unit& unit)
         textureHeight = sprite->image->height;
     } else {
         debug(3, "No animation for " + record.name + "\n");
+    }
+    if (!frameGridFits(record, textureWidth, textureHeight)) {
+        debugf(3, "Config %s: %d x %d frames of %dx%d pixels do not fit its %dx%d image (or are more than %d); "
+                  "the unit has no frames.\n",
+               record.name.c_str(), record.imagecols, record.imagerows, record.width, record.height, textureWidth,
+               textureHeight, maximumFrames);
+        return;
     }
     Graphics::instance().createFrames(record.name, record.imagerows, record.imagecols, record.width, record.height,
                                       textureWidth, textureHeight);

@@ -17,6 +17,13 @@ struct AnimationRecord {
     int imgy = 0;
 };
 
-// Cuts the unit's sheet into the frame set of its name. The manager runs it
+// True when the frames of the grid fit side by side into an image of that
+// size and are at most maximumFrames. Without an image (a size
+// of 0) only the count is checked.
+constexpr int maximumFrames = 4096;
+bool frameGridFits(const AnimationRecord& record, int imageWidth, int imageHeight);
+
+// Cuts the unit's sheet into the frame set of its name; a grid that does not
+// fit is refused with a message naming the unit's config. The manager runs it
 // for every unit it creates.
 void registerFrames(const Unit& unit);

@@ -1,6 +1,8 @@
 #include "world/Camera.h"
 
 #include "config/Settings.h"
+#include "core/ClampedInt.h"
+#include "world/MapView.h"
 #include "graphics/Graphics.h"
 
 #include <cmath>
@@ -19,8 +21,8 @@ void Camera::apply()
     const bool following = targetPosition(&targetX, &targetY);
     if (target != 0 && !following)
         clearTarget();
-    Graphics::instance().translateView(static_cast<int>(-std::floor(x - offsetX)),
-                                       static_cast<int>(-std::floor(y - offsetY)), 0);
+    Graphics::instance().translateView(clampedInt(-std::floor(x - offsetX), MapView::limit),
+                                       clampedInt(-std::floor(y - offsetY), MapView::limit), 0);
     if (following && (x != targetX || y != targetY))
         moveBy(targetX - x, targetY - y);
 }

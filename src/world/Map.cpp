@@ -1,5 +1,6 @@
 #include "world/Map.h"
 
+#include "core/ClampedInt.h"
 #include "core/Debug.h"
 #include "config/Settings.h"
 #include "graphics/Graphics.h"
@@ -77,9 +78,9 @@ void Map::loadRegion(const std::string& name)
 
 void Map::draw()
 {
-    int gx = static_cast<int>(viewSource.viewLeft());
-    int gy = static_cast<int>(viewSource.viewBottom());
-    geometry.screenToGrid(gx, gy);
+    const GridPosition viewGrid = geometry.worldToGrid(viewSource.viewLeft(), viewSource.viewBottom());
+    const int gx = viewGrid.x;
+    const int gy = viewGrid.y;
     const bool moved = blockAdded ? gx != lastBlockX || gy != lastBlockY : gx != loadViewX || gy != loadViewY;
     if (moved) {
         addBlock(gx + geometry.origin.x + 3 * geometry.colStep.x - 2 * geometry.rowStep.x,
@@ -97,8 +98,8 @@ void Map::draw()
 
 void Map::cull()
 {
-    const int viewX = static_cast<int>(viewSource.viewLeft());
-    const int viewY = static_cast<int>(viewSource.viewBottom());
+    const int viewX = clampedInt(viewSource.viewLeft(), MapView::limit);
+    const int viewY = clampedInt(viewSource.viewBottom(), MapView::limit);
     const int tileSize = settings.map_tile_size;
     const int left = viewX - (settings.windows_width >> 2);
     const int right = viewX + settings.windows_width + 3 * tileSize;
@@ -187,10 +188,8 @@ MapCell* Map::findCell(int gx, int gy) const
 
 MapCell* Map::cellAt(float x, float y) const
 {
-    int gx = static_cast<int>(std::floor(x));
-    int gy = static_cast<int>(std::floor(y));
-    geometry.screenToGrid(gx, gy);
-    return findCell(gx, gy);
+    const GridPosition grid = geometry.worldToGrid(std::floor(x), std::floor(y));
+    return findCell(grid.x, grid.y);
 }
 
 size_t Map::lowerBound(int gx, int gy) const

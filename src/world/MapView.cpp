@@ -1,5 +1,6 @@
 #include "world/MapView.h"
 
+#include "core/ClampedInt.h"
 #include "core/Debug.h"
 #include "config/Settings.h"
 
@@ -35,19 +36,27 @@ void MapView::setUp()
 
 void MapView::gridToScreen(int& x, int& y) const
 {
-    // Multiplying keeps negative grid positions well defined.
-    const int scaledX = x * (1 << shift);
-    const int scaledY = y * (1 << shift);
-    x = scaledX - scaledY;
-    y = scaledX / 2 + scaledY / 2;
+    // Multiplying keeps negative grid positions well defined; 64 bits keep
+    // far positions from wrapping around before they are clamped.
+    const long long scaledX = static_cast<long long>(x) * (1LL << shift);
+    const long long scaledY = static_cast<long long>(y) * (1LL << shift);
+    x = clampedInt(static_cast<double>(scaledX - scaledY), limit);
+    y = clampedInt(static_cast<double>(scaledX / 2 + scaledY / 2), limit);
 }
 
 void MapView::screenToGrid(int& x, int& y) const
 {
     // The halves truncate toward zero; the shifts are arithmetic, rounding
     // toward minus infinity.
-    const int gx = ((x + 2 * y) / 2) >> shift;
-    const int gy = ((2 * y - x) / 2) >> shift;
-    x = gx;
-    y = gy;
+    const long long gx = ((x + 2LL * y) / 2) >> shift;
+    const long long gy = ((2LL * y - x) / 2) >> shift;
+    x = clampedInt(static_cast<double>(gx), limit);
+    y = clampedInt(static_cast<double>(gy), limit);
+}
+
+GridPosition MapView::worldToGrid(float x, float y) const
+{
+    GridPosition grid{clampedInt(x, limit), clampedInt(y, limit)};
+    screenToGrid(grid.x, grid.y);
+    return grid;
 }

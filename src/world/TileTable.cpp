@@ -1,5 +1,6 @@
 #include "world/TileTable.h"
 
+#include "core/DataText.h"
 #include "core/Debug.h"
 #include "config/Settings.h"
 #include "graphics/Graphics.h"
@@ -37,6 +38,9 @@ TileType readTile(const TextRecord& record)
         if (image->size() > static_cast<size_t>(TileType::imageNameLength))
             debugf(3, "Tile %d: image name \"%s\" is longer than %d characters and is not used.\n", tile.id,
                    image->c_str(), TileType::imageNameLength);
+        else if (holdsNul(*image))
+            debugf(3, "Tile %d: image name \"%s\" holds a NUL byte and is not used.\n", tile.id,
+                   shownText(*image).c_str());
         else
             std::memcpy(tile.imageName, image->c_str(), image->size() + 1);
     }

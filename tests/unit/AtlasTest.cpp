@@ -37,6 +37,21 @@ TEST(AtlasLayout, SizesAndRowsFollowTheTileCount)
     }
 }
 
+TEST(AtlasLayout, LayoutsBeyondTheLargestTextureAreEmpty)
+{
+    const struct {
+        int tileSize, count;
+    } cases[] = {{1 << 30, 1}, {2147483647, 2}, {1024, 257}, {0, 4}, {64, 0}, {2, 2147483647}};
+    for (const auto& c : cases) {
+        const AtlasLayout layout = layoutAtlas(c.tileSize, c.count);
+        EXPECT_EQ(layout.width, 0) << c.count << " of " << c.tileSize;
+        EXPECT_EQ(layout.tilesPerRow, 0) << c.count << " of " << c.tileSize;
+    }
+    const AtlasLayout largest = layoutAtlas(1024, 256);
+    EXPECT_EQ(largest.width, AtlasLayout::maximumSide);
+    EXPECT_EQ(largest.height, AtlasLayout::maximumSide);
+}
+
 TEST(AtlasLayout, CellsFillRowsFromTheTopLeft)
 {
     const AtlasLayout layout = layoutAtlas(32, 10);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 
 namespace {
 
@@ -43,6 +46,30 @@ TEST(StepClock, LeftoverCarriesIntoTheNextPass)
     EXPECT_EQ(clock.stepsFor(1), 1);
     EXPECT_EQ(clock.stepsFor(3), 3);
     EXPECT_FLOAT_EQ(clock.leftover(), 1);
+}
+
+TEST(StepClock, AnyRatesGiveABoundedNumberOfSteps)
+{
+    const float infinity = std::numeric_limits<float>::infinity();
+    const struct {
+        float maximum;
+        float minimum;
+        int steps; // for a pass of 100 ms
+    } cases[] = {
+        {-60, 30, 0},
+        {infinity, 30, 0},
+        {std::nanf(""), 30, 0},
+        {0, 30, 0},
+        {4294967296.0f, 30, StepClock::maximumSteps},
+        {1e7f, 1, StepClock::maximumSteps},
+        {1, 0, 99},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.maximum);
+        StepClock clock(c.maximum, c.minimum);
+        EXPECT_EQ(clock.stepsFor(100), c.steps);
+        EXPECT_LE(clock.stepsFor(1000000000), StepClock::maximumSteps);
+    }
 }
 
 SDL_Event keyEvent(Uint8 type, SDLKey sym)

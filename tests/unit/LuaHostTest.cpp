@@ -100,6 +100,11 @@ TEST_F(LuaHostDeathTest, LibraryErrorOutsideScriptsEndsTheProgram)
         {nullptr, "Config library call get\\(\"a\", \"b\", \"c\"\\) failed: attempt to call a nil value\\)"},
         {"function get(field) error('no ' .. field) end",
          "Config library call get\\(\"a\", \"b\", \"c\"\\) failed: data/scripts/configs.lua:1: no a\\)"},
+        // The library's own functions have the budget and the ceiling of config files.
+        {"function get() while true do end end",
+         "Config library call get\\(\"a\", \"b\", \"c\"\\) failed: data/scripts/configs.lua: took too long\\)"},
+        {"function get() local s = 'x' while true do s = s .. s end end",
+         "Config library call get\\(\"a\", \"b\", \"c\"\\) failed: not enough memory\\)"},
     };
     for (const auto& c : cases) {
         reset();

@@ -284,3 +284,22 @@ TEST_F(ThreadFunctionsTest, TheRegistryKeepsItsCoroutinesAlive)
 }
 
 } // namespace
+
+namespace {
+
+// Each coroutine resumes the next: far deeper than the C stack holds.
+TEST_F(ThreadFunctionsTest, DeeplyNestedResumptionsAreRefused)
+{
+    EXPECT_EQ(run("local threads, deepest = {}, 0\n"
+                  "for i = 1, 20000 do\n"
+                  "    threads[i] = NewThread(function()\n"
+                  "        deepest = i\n"
+                  "        if threads[i + 1] then ResumeThread(threads[i + 1]) end\n"
+                  "    end)\n"
+                  "end\n"
+                  "ResumeThread(threads[1])\n"
+                  "Debug(0, deepest .. ' ' .. coroutine.status(threads[1]) .. '\\n')"),
+              "3: Thread resumption failed: resumptions nested too deeply.\n200 dead\n");
+}
+
+} // namespace

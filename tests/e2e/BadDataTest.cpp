@@ -1,0 +1,194 @@
+// Bad data must never hang, crash or escape: each case starts the real game
+// on a data tree with one bad value and checks its message and how the game
+// ends. Time is bounded only by the harness's generous deadlines.
+#include "GameFolder.h"
+#include "GameProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <sys/stat.h>
+
+namespace {
+
+enum class Outcome {
+    keepsRunning, // reaches the main loop and ends normally on SIGTERM
+    stoppedWhileLoading, // SIGTERM sent once `message` appeared; must end with exitCode
+};
+
+struct BadData {
+    const char* name;
+    std::function<void(const GameFolder&)> breakData;
+    std::string message;
+    Outcome outcome = Outcome::keepsRunning;
+    int exitCode = 0;
+};
+
+void PrintTo(const BadData& data, std::ostream* out)
+{
+    *out << data.name;
+}
+
+// The minimal game's general config with one field replaced (a later field
+// of a table constructor wins).
+void setGeneral(const GameFolder& folder, const std::string& field)
+{
+    folder.write("data/defs/general.config",
+                 "general = { general = { windows_width = 320, windows_height = 240, maximum_frame_rate = 60, "
+                 "minimum_frame_rate = 30, images_path = \"data/images/\", default_image_name = \"default.png\", "
+                 "map_tile_size = 64, map_default_tile = 1, " +
+                     field + " } }\n");
+}
+
+void writeConfig(const GameFolder& folder, const std::string& content)
+{
+    folder.write("data/defs/bad.config", content);
+}
+
+// A start-up script that loads one creature of the given frame grid.
+void writeUnitScript(const GameFolder& folder, const std::string& grid, const std::string& script)
+{
+    folder.write("data/defs/blob.units", "entity = { blob = { meeting = 1, name = \"blob\", image = \"default.png\", " +
+                                             grid + ", hp = 10, speed = 0 } }\n");
+    folder.write("data/scripts/init.lua", "LoadAllConfigs('units')\n" + script);
+}
+
+const BadData badData[] = {
+    {"ScriptsPathWithNulByte",
+     [](const GameFolder& folder) { setGeneral(folder, "scripts_path = \"data/defs/general.config\\0\""); },
+     "1: Setting scripts_path = \"data/defs/general.config\\0\" holds a NUL byte; it is left empty.\n"},
+    {"TileImageWithNulByte",
+     [](const GameFolder& folder) {
+         folder.write("data/defs/tiles.config", "tiles = { [\"1\"] = { name = \"1\", image = \"default.png\\0.lua\", "
+                                                "passability = 1 } }\n");
+     },
+     "3: Tile 1: image name \"default.png\\0.lua\" holds a NUL byte and is not used.\n"},
+    {"UnitImageWithNulByte",
+     [](const GameFolder& folder) {
+         writeUnitScript(folder, "image = \"default.png\\0.lua\", width = 32, height = 32, imagecols = 1, imagerows = 1",
+                         "CreateUnit(2, 0, 0)\n");
+     },
+     "3: Image name \"default.png\\0.lua\" holds a NUL byte and is not used.\n"},
+    {"ConfigThatIsAFifo",
+     [](const GameFolder& folder) { mkfifo((folder.path() + "/data/defs/fifo.config").c_str(), 0600); },
+     "3: Config file data/defs/fifo.config failed: data/defs/fifo.config: not a regular file\n"},
+    {"ConfigLinkedToDevZero", [](const GameFolder& folder) { folder.link("data/defs/zero.config", "/dev/zero"); },
+     "3: Config file data/defs/zero.config failed: data/defs/zero.config: not a regular file\n"},
+    {"ConfigLoopingForever", [](const GameFolder& folder) { writeConfig(folder, "while true do end\n"); },
+     "3: Config file data/defs/bad.config failed: data/defs/bad.config: took too long\n"},
+    {"ConfigTailCallingForever",
+     [](const GameFolder& folder) { writeConfig(folder, "local function f() return f() end\nreturn f()\n"); },
+     "3: Config file data/defs/bad.config failed: data/defs/bad.config: took too long\n"},
+    {"ConfigWithACostlyPattern",
+     [](const GameFolder& folder) { writeConfig(folder, "x = ('a'):rep(100000):find('.-.-.-.-b')\n"); },
+     "3: Config file data/defs/bad.config failed: data/defs/bad.config:1: took too long\n"},
+    {"ConfigRepeatingAHugeText",
+     [](const GameFolder& folder) { writeConfig(folder, "x = ('x'):rep(2^30):rep(64)\n"); },
+     "3: Config file data/defs/bad.config failed: data/defs/bad.config:1: not enough memory\n"},
+    {"ConfigDoublingATextForever",
+     [](const GameFolder& folder) { writeConfig(folder, "local s = 'x'\nwhile true do s = s .. s end\n"); },
+     "3: Config file data/defs/bad.config failed: data/defs/bad.config: not enough memory\n"},
+    {"ConfigGrowingATableForever",
+     [](const GameFolder& folder) {
+         writeConfig(folder, "t = {}\nlocal i = 0\nwhile true do i = i + 1; t[i] = { i, i } end\n");
+     },
+     "3: Config file data/defs/bad.config failed: data/defs/bad.config: "},
+    {"NegativeFrameRate", [](const GameFolder& folder) { setGeneral(folder, "maximum_frame_rate = -60"); },
+     "1: Setting maximum_frame_rate = -60 is outside 1 to 1000; 60 is used.\n"},
+    {"InfiniteFrameRate", [](const GameFolder& folder) { setGeneral(folder, "maximum_frame_rate = 1/0"); },
+     "1: Setting maximum_frame_rate = inf is outside 1 to 1000; 60 is used.\n"},
+    {"HugeFrameRate", [](const GameFolder& folder) { setGeneral(folder, "maximum_frame_rate = 1e7"); },
+     "1: Setting maximum_frame_rate = 10000000 is outside 1 to 1000; 60 is used.\n"},
+    {"TileSizeOfTwo", [](const GameFolder& folder) { setGeneral(folder, "map_tile_size = 2"); },
+     "1: Setting map_tile_size = 2 is outside 8 to 1024 or not a power of two; 64 is used.\n"},
+    {"HugeTileSize", [](const GameFolder& folder) { setGeneral(folder, "map_tile_size = 2147483647"); },
+     "1: Setting map_tile_size = 2147483647 is outside 8 to 1024 or not a power of two; 64 is used.\n"},
+    {"TileSizeMissing", [](const GameFolder& folder) { setGeneral(folder, "map_tile_size = nil"); },
+     "1: Setting map_tile_size is missing or not a number; 64 is used.\n"},
+    {"WindowWidthNotANumber", [](const GameFolder& folder) { setGeneral(folder, "windows_width = 0/0"); },
+     "1: Setting windows_width = -nan is outside 64 to 8192; 800 is used.\n"},
+    {"WindowHeightOfTheWrongType", [](const GameFolder& folder) { setGeneral(folder, "windows_height = {}"); },
+     "1: Setting windows_height is missing or not a number; 600 is used.\n"},
+    {"FrameGridBeyondItsImage",
+     [](const GameFolder& folder) {
+         writeUnitScript(folder, "width = 32, height = 32, imagecols = 2147483647, imagerows = 2147483647",
+                         "CreateUnit(2, 0, 0)\n");
+     },
+     "3: Config blob: 2147483647 x 2147483647 frames of 32x32 pixels do not fit its 64x64 image (or are more than "
+     "4096); the unit has no frames.\n"},
+    {"FrameGridOfHugeFrames",
+     [](const GameFolder& folder) {
+         writeUnitScript(folder, "width = 2147483647, height = 32, imagecols = 2, imagerows = 1",
+                         "CreateUnit(2, 0, 0)\n");
+     },
+     "3: Config blob: 2 x 1 frames of 2147483647x32 pixels do not fit its 64x64 image"},
+    {"UnitAtNaN",
+     [](const GameFolder& folder) {
+         writeUnitScript(folder, "width = 32, height = 32, imagecols = 1, imagerows = 1",
+                         "Debug(0, select(2, pcall(CreateUnit, 2, 0/0, 0)) .. '\\n')\n");
+     },
+     "bad argument #2 to '?' (Finite position expected.)\n"},
+    {"CameraFollowingAFarUnit",
+     [](const GameFolder& folder) {
+         writeUnitScript(folder, "width = 32, height = 32, imagecols = 1, imagerows = 1",
+                         "SetCameraTarget(CreateUnit(2, 1e30, -1.5e9))\nDebug(0, 'following\\n')\n");
+     },
+     "following\n"},
+    {"ThreadsResumingEachOther20000Deep",
+     [](const GameFolder& folder) {
+         folder.write("data/scripts/init.lua", "local threads = {}\n"
+                                               "for i = 1, 20000 do\n"
+                                               "    threads[i] = NewThread(function()\n"
+                                               "        if threads[i + 1] then ResumeThread(threads[i + 1]) end\n"
+                                               "    end)\n"
+                                               "end\n"
+                                               "ResumeThread(threads[1])\n");
+     },
+     "3: Thread resumption failed: resumptions nested too deeply.\n"},
+    // Resumed newest first, each lookup would pass every older entry.
+    {"ManyRegisteredThreads",
+     [](const GameFolder& folder) {
+         folder.write("data/scripts/init.lua", "local threads, ended = {}, 0\n"
+                                               "local function f() ended = ended + 1 end\n"
+                                               "for i = 1, 100000 do threads[i] = NewThread(f) end\n"
+                                               "for i = 100000, 1, -1 do ResumeThread(threads[i]) end\n"
+                                               "Debug(0, 'ended ' .. ended .. '\\n')\n");
+     },
+     "ended 100000\n"},
+    {"StartUpScriptLoopingForever",
+     [](const GameFolder& folder) {
+         folder.write("data/scripts/init.lua", "Debug(0, 'looping\\n')\nwhile true do end\n");
+     },
+     "looping\n", Outcome::stoppedWhileLoading, 1},
+};
+
+class BadDataTest : public ::testing::TestWithParam<BadData> {};
+
+TEST_P(BadDataTest, GivesItsMessageAndNeverHangsOrCrashes)
+{
+    const BadData& data = GetParam();
+    GameFolder folder;
+    folder.writeMinimalGame();
+    data.breakData(folder);
+    GameProcess game(folder.path());
+    ASSERT_TRUE(game.start());
+
+    if (data.outcome == Outcome::stoppedWhileLoading) {
+        ASSERT_TRUE(game.waitForOutput(data.message)) << game.report();
+        ASSERT_TRUE(game.stop()) << game.report();
+        EXPECT_NE(game.output().find("quit requested"), std::string::npos) << game.report();
+        EXPECT_EQ(game.exitCode(), data.exitCode) << game.report();
+        return;
+    }
+    ASSERT_TRUE(game.waitForCaption("Pellamore")) << game.report();
+    EXPECT_NE(game.output().find(data.message), std::string::npos) << "expected:\n" << data.message << game.report();
+    EXPECT_TRUE(game.keepsRunningFor(500)) << game.report();
+    ASSERT_TRUE(game.stop()) << game.report();
+    EXPECT_EQ(game.exitCode(), 0) << game.report();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadDataTest, ::testing::ValuesIn(badData),
+                         [](const ::testing::TestParamInfo<BadData>& info) { return info.param.name; });
+
+} // namespace
