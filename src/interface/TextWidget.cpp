@@ -125,10 +125,12 @@ void TextWidget::setText(const std::string& newText)
     if (!valueSprite)
         return;
     graphics.setSpriteText(valueSprite, fontName, fontSize, text, false);
-    const float labelWidth = labelSprite ? labelSprite->width : 0;
+    // Grows to hold the label and the value together: a wider value beside
+    // a label must not run past the widget's edge.
+    const float textWidth = valueSprite->width + (labelSprite ? labelSprite->width : 0);
     float newWidth = static_cast<float>(width);
-    if (width == 0 || static_cast<float>(width) < valueSprite->width)
-        newWidth = valueSprite->width + labelWidth;
+    if (width == 0 || static_cast<float>(width) < textWidth)
+        newWidth = textWidth;
     float newHeight = static_cast<float>(height);
     if (height == 0 || static_cast<float>(height) < valueSprite->height)
         newHeight = valueSprite->height;
