@@ -21,4 +21,21 @@ for _, unit in ipairs({
     CreateUnit(unit[1], unit[2], unit[3])
 end
 
+-- The interface: the frame rate, the part of the day and the player's
+-- status panel, whose bars and numbers follow the player's creature.
+LoadWidget("fps")
+LoadWidget("time")
+local panel = WidgetChildren(LoadWidget("pstats"))
+for _, bar in ipairs({ { "hp", "hpmax" }, { "fed" }, { "exp", "expmax" } }) do
+    BindWidget(panel[bar[1]], player, bar[1])
+    if bar[2] then
+        BindWidgetMaxBar(panel[bar[1]], player, bar[2])
+    else
+        WidgetSetBarSize(panel[bar[1]], 100)
+    end
+end
+for _, number in ipairs({ "level", "kills", "days" }) do
+    BindWidget(panel[number], player, number)
+end
+
 Debug(3, "World ready: the player's creature is unit " .. player .. ".\n")

@@ -3,6 +3,8 @@
 #include "core/Debug.h"
 #include "graphics/Graphics.h"
 #include "input/Bindings.h"
+#include "interface/Interface.h"
+#include "interface/Widget.h"
 #include "scripts/QuitWatch.h"
 #include "scripts/ScriptFunctions.h"
 #include "units/UnitManager.h"
@@ -44,14 +46,21 @@ void Blobbit::additionalInit()
     bindings.load();
     tileTable.load();
     worldMap.load();
-    // The day clock starts here.
+    // The clock keeps the widget "time": widgets live until the exit hook,
+    // after the last update step.
+    Widget* clock = gameInterface.getWidgetByName("time");
+    DayTime::ShowName showName;
+    if (clock)
+        showName = [clock](const std::string& name) { clock->setText(name); };
+    dayTime.start([] { ::unitManager.notifyNewDay(); }, showName);
     unitManager = &::unitManager;
 }
 
 void Blobbit::update(int* elapsed)
 {
     unitManager->update(elapsed);
-    // The day clock advances here, then the interface updates its widgets.
+    dayTime.update(elapsed);
+    gameInterface.updateWidgets();
     spawner.step();
 }
 
@@ -62,7 +71,9 @@ void Blobbit::render()
     camera.apply();
     unitManager->draw();
     worldMap.draw();
-    // The night overlay takes its opacity here, then the widget "fps" its text.
+    dayTime.draw();
+    if (Widget* fps = gameInterface.getWidgetByName("fps"))
+        fps->setText(fpsText());
     graphics.endFrame();
 }
 
@@ -74,4 +85,6 @@ void Blobbit::onInput(int code, std::int16_t pressed)
 void Blobbit::onExit()
 {
     LuaScript::destroyInstance();
+    // Their sprites hold textures, freed while the OpenGL context exists.
+    gameInterface.deleteWidgets();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/CEngine.h"
 #include "units/Spawner.h"
+#include "world/DayTime.h"
 
 class UnitManager;
 
@@ -22,5 +23,6 @@ protected:
 private:
     // The world's units; set once start-up has succeeded.
     UnitManager* unitManager = nullptr;
+    DayTime dayTime;
     Spawner spawner;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/AtlasSquare.h"
+#include "graphics/Font.h"
 #include "graphics/Image.h"
 #include "graphics/Sprite.h"
 #include "graphics/TexCoords.h"
@@ -88,8 +89,28 @@ public:
     // only when they change.
     void drawSprites(const std::vector<Sprite*>& sprites);
 
+    // ---- fonts and texts ----
+    // The font `fonts_path` + name + ".ttf" at the size, loaded on first use;
+    // none when it cannot be loaded (tried again at the next request) or the
+    // size lies outside 1 to 999.
+    Font* getFont(const std::string& name, int size);
+    bool loadFont(const std::string& name, int size);
+    // Gives the sprite the picture of the text; a cached picture is shared by
+    // every sprite showing the same text in the same font and size. Without
+    // a font the sprite shows nothing and has zero size.
+    void setSpriteText(Sprite* sprite, const std::string& fontName, int fontSize, const std::string& text,
+                       bool cached);
+    // Frees the sprite and its text picture (a shared one after its last
+    // user) and sets the reference to none.
+    void destroyTextSprite(Sprite*& sprite);
+    Image* findTextImage(const Font* font, const std::string& text) const;
+
 private:
     Graphics() = default;
+    void storeTextImage(Image* image, const Font* font, const std::string& text);
+    // Takes the sprite's text picture away: an own one is freed, a shared one
+    // loses a user and is freed with its last.
+    void releaseTextImage(Sprite* sprite);
     bool ownedByFrameSet(const TexCoords* texCoords) const;
     // Puts the managed sprites in drawing order, keeping the order of equal ones.
     void sortSprites();
@@ -100,4 +121,8 @@ private:
     std::map<std::string, Image*> imageCache; // owns the records
     std::vector<TileQuad*>* batch = nullptr;
     ViewOffset offset;
+    std::map<std::string, std::map<int, std::unique_ptr<Font>>> fonts;
+    std::map<const Font*, std::map<std::string, Image*>> textCache; // owns the records
+    // How many sprites show each cached text picture.
+    std::map<const Image*, int> textUsers;
 };

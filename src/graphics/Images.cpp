@@ -5,6 +5,7 @@
 #include "core/Debug.h"
 #include "config/Settings.h"
 #include "graphics/Graphics.h"
+#include "graphics/TextureNames.h"
 
 #include <GL/gl.h>
 #include <SDL_image.h>
@@ -83,8 +84,7 @@ Image* Graphics::createTexture(SDL_Surface* surface)
     image->width = surface->w;
     image->height = surface->h;
 
-    GLuint name = 0;
-    glGenTextures(1, &name);
+    const GLuint name = generateTexture();
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -120,8 +120,7 @@ void Graphics::freeImage(Image* image)
     if (!image)
         return;
     if (image->texture && *image->texture != 0) {
-        const GLuint name = *image->texture;
-        glDeleteTextures(1, &name);
+        deleteTexture(*image->texture);
         // Copies share the handle: they now see no texture.
         *image->texture = 0;
     }

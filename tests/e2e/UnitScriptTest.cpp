@@ -50,7 +50,7 @@ local plain = CreateUnit(8, 300, -300)
 show('units', player, creature, plant, corpse, plain)
 show('deleted', DeleteUnit(plain), DeleteUnit(plain), DeleteUnit(0), DeleteUnit(player + 4294967296))
 show('widgets', LoadWidget('status'), BindWidget(1, player, 'hp'), BindWidgetMaxBar(1, player, 'hpmax'),
-     WidgetChildren(1), GetWidgetName(1), select('#', WidgetSetBarSize(1, 10)))
+     next(WidgetChildren(1)), GetWidgetName(1) == '', select('#', WidgetSetBarSize(1, 10)))
 show('camera', select('#', SetCameraTarget(corpse)), select('#', SetCameraTarget()),
      select('#', SetCameraTarget(player)))
 show('caught', pcall(function() DeleteUnit('player') end))
@@ -61,7 +61,8 @@ const char* const expectedOutput = "3: Loading units\n"
                                    "loaded true\n"
                                    "units 1 2 3 4 5\n"
                                    "deleted true false false false\n"
-                                   "widgets nil false false false nil 0\n"
+                                   "5: Loading widget status\n"
+                                   "widgets 1 true false nil true 0\n"
                                    "camera 0 0 0\n"
                                    "caught false data/scripts/init.lua:18: "
                                    "bad argument #1 to 'DeleteUnit' (Unit id not given.)\n";

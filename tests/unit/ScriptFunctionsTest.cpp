@@ -7,6 +7,8 @@
 #include "UnitTestSupport.h"
 
 #include "graphics/Graphics.h"
+#include "interface/BarWidget.h"
+#include "interface/Interface.h"
 #include "scripts/ScriptFunctions.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
@@ -14,6 +16,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -67,6 +70,7 @@ protected:
     void TearDown() override
     {
         camera.clearTarget();
+        gameInterface.deleteWidgets();
         UnitWindowTest::TearDown();
     }
 
@@ -169,15 +173,63 @@ TEST_F(ScriptFunctionsTest, DeleteUnitRemovesOnlyTheUnitTheIdNames)
     EXPECT_EQ(unitManager.findUnit(2), nullptr);
 }
 
-TEST_F(ScriptFunctionsTest, WidgetFunctionsAnswerAsForAMissingWidget)
+// A panel with a bar and a text child; the text widget has no child.
+const char* const widgetConfigs = R"(
+widget = {
+    ["sf-panel"] = { type = 1, name = "panel", width = 200, height = 80, children = { "sf-hp", "sf-level" } },
+    ["sf-hp"] = { type = 3, name = "hp", width = 100, height = 12, font = "DejaVuSans", fontsize = 10 },
+    ["sf-level"] = { type = 2, name = "level", font = "DejaVuSans", fontsize = 10 },
+}
+)";
+
+TEST_F(ScriptFunctionsTest, WidgetFunctionsWorkOnLoadedWidgetsAndBindingsOutliveTheirUnit)
 {
-    EXPECT_EQ(run("local unit = CreateUnit(2)\n"
-                  "show(LoadWidget('status'), BindWidget(1, unit, 'hp'), BindWidgetMaxBar(1, unit, 'hp'), "
-                  "WidgetChildren(1), GetWidgetName(1))\n"
-                  "show(select('#', WidgetSetBarSize(1, 5)), select('#', CreateWidget('any', 3)), "
-                  "select('#', CreateWidget()))"),
-              "nil false false false nil\n"
-              "0 0 0\n");
+    settings.fonts_path = "/usr/share/fonts/truetype/dejavu/";
+    folder.write("widgets.defs", widgetConfigs);
+    ASSERT_EQ(printed([] { config()->loadConfig("widgets.defs"); }), "");
+    // Loading messages (the font's only the first time) come before the results.
+    const std::string results = run("unit = CreateUnit(2)\n"
+                  "panel = LoadWidget('sf-panel')\n"
+                  "kids = WidgetChildren(panel)\n"
+                  "show(kids.hp - panel, kids.level - panel, GetWidgetName(panel), GetWidgetName(kids.hp), "
+                  "next(WidgetChildren(kids.level)), WidgetChildren(0), GetWidgetName(0))\n"
+                  "show(BindWidget(kids.level, unit, 'hp'), BindWidget(kids.level, unit, ''), "
+                  "BindWidget(kids.level, unit, 'nosuch'), BindWidget(kids.level, unit + 1, 'hp'), "
+                  "BindWidget(0, unit, 'hp'))\n"
+                  "show(BindWidgetMaxBar(kids.level, unit, 'hp'), BindWidgetMaxBar(kids.hp, unit, 'hp'), "
+                  "BindWidget(kids.hp, unit, 'hp'))\n"
+                  "show(select('#', WidgetSetBarSize(kids.level, 5)), select('#', WidgetSetBarSize(kids.hp, 40)), "
+                  "select('#', CreateWidget('any', 3)))");
+    EXPECT_EQ(results.substr(std::min(results.size(), results.find("\n1 2") + 1)),
+              "1 2 panel hp nil false nil\n"
+              "true false false false false\n"
+              "false true true\n"
+              "0 0 0\n")
+        << results;
+    Widget* panel = gameInterface.getWidgetByName("panel");
+    ASSERT_NE(panel, nullptr);
+    auto* bar = dynamic_cast<BarWidget*>(panel->childAt(0));
+    auto* level = dynamic_cast<TextWidget*>(panel->childAt(1));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(bar->currentMaximum(), 40.0f);
+
+    // The bar's maximum and value are both the unit's hit points.
+    gameInterface.updateWidgets();
+    EXPECT_EQ(level->shownText(), "10");
+    EXPECT_EQ(bar->shownText(), "10/10");
+    unitManager.findUnit(1)->setParam("hp", 7);
+    gameInterface.updateWidgets();
+    EXPECT_EQ(bar->shownText(), "7/7");
+
+    // Once the unit is gone the widgets keep what they showed last.
+    run("DeleteUnit(unit)");
+    const int elapsed = 10;
+    unitManager.update(&elapsed);
+    ASSERT_EQ(unitManager.findUnit(1), nullptr);
+    gameInterface.updateWidgets();
+    EXPECT_EQ(level->shownText(), "7");
+    EXPECT_EQ(bar->shownText(), "7/7");
 }
 
 TEST_F(ScriptFunctionsTest, SetCameraTargetFollowsTheUnitTheIdNames)

@@ -1,6 +1,7 @@
 #include "OutputFiles.h"
 
 #include "Artwork.h"
+#include "InterfacePictures.h"
 #include "UnitDefs.h"
 #include "UnitSheets.h"
 #include "WorldDefs.h"
@@ -15,6 +16,8 @@ std::vector<ImageFile> imageFiles()
         files.push_back({file.name, [&file] { return sheetOf(file); }});
     for (const UnitSheet& sheet : unitSheets())
         files.push_back({sheet.image(), [&sheet] { return sheetImage(sheet); }});
+    files.push_back({"panel.png", panelPicture});
+    files.push_back({"barframe.png", barFramePicture});
     return files;
 }
 

@@ -1,0 +1,146 @@
+#include "interface/TextWidget.h"
+
+#include "core/Debug.h"
+#include "graphics/Graphics.h"
+#include "interface/NumberText.h"
+
+#include <vector>
+
+namespace {
+
+Sprite* makeTextSprite(Graphics& graphics, float x, float y, float z, int width, int height)
+{
+    Sprite* sprite = graphics.createSprite(x, y, z, 0, 0, width, height, nullptr, false, false, true);
+    sprite->color->red = 0;
+    sprite->color->green = 0;
+    sprite->color->blue = 0;
+    return sprite;
+}
+
+} // namespace
+
+TextWidget::~TextWidget()
+{
+    graphics.destroyTextSprite(valueSprite);
+    graphics.destroyTextSprite(labelSprite);
+}
+
+bool TextWidget::createSprites(const std::string& bgImage, const std::string& newLabel, int bgPosX, int bgPosY)
+{
+    if (!bgImage.empty())
+        Widget::createSprites(bgImage, newLabel, bgPosX, bgPosY);
+    if (!newLabel.empty()) {
+        labelSprite = makeTextSprite(graphics, absX, absY, drawDepth(), width, height);
+        label = newLabel;
+    }
+    valueSprite = makeTextSprite(graphics, absX, absY, drawDepth(), width, height);
+    return true;
+}
+
+bool TextWidget::load(const std::string& name)
+{
+    if (!Widget::load(name))
+        return false;
+    read("textx", &textX);
+    read("texty", &textY);
+    read("textalign", &textAlign);
+    std::string font;
+    int size = 0;
+    std::vector<int> colour;
+    read("font", &font);
+    read("fontsize", &size);
+    read("fontcolor", &colour);
+    layout();
+    setFont(font, size);
+    if (colour.size() >= 3)
+        setColor(colour[0], colour[1], colour[2]);
+    return true;
+}
+
+void TextWidget::layout()
+{
+    Widget::layout();
+    const float labelWidth = labelSprite ? labelSprite->width : 0;
+    const float valueWidth = valueSprite ? valueSprite->width : 0;
+    float textLeft = absX + textX;
+    if (textAlign == 2)
+        textLeft = absX + static_cast<float>(width) * 0.5f - (labelWidth + valueWidth) * 0.5f + textX;
+    else if (textAlign == 3)
+        textLeft = absX + static_cast<float>(width) - (labelWidth + valueWidth) + textX;
+    const float textBottom = absY - textY;
+    if (labelSprite)
+        labelSprite->setPosition(textLeft, textBottom, drawDepth() + 0.1f);
+    if (valueSprite)
+        valueSprite->setPosition(textLeft + labelWidth, textBottom, drawDepth() + 0.1f);
+}
+
+void TextWidget::update()
+{
+    float current = 0;
+    if (!value.read(&current) || current == shownValue)
+        return;
+    shownValue = current;
+    setText(wholeNumber(current));
+}
+
+void TextWidget::toggle()
+{
+    Widget::toggle();
+    for (Sprite* sprite : {labelSprite, valueSprite})
+        if (sprite)
+            sprite->visible = visible;
+}
+
+void TextWidget::setFont(const std::string& newFontName, int newFontSize)
+{
+    fontName = newFontName;
+    fontSize = newFontSize;
+    if (fontSize < 1 || fontSize > 999) {
+        debug(3, "Widget " + configName + ": font size " + std::to_string(fontSize) +
+                     " is outside 1 to 999; its texts are not shown.\n");
+        fontSize = 0;
+    }
+}
+
+void TextWidget::setColor(int red, int green, int blue)
+{
+    for (Sprite* sprite : {labelSprite, valueSprite})
+        if (sprite) {
+            sprite->color->red = red;
+            sprite->color->green = green;
+            sprite->color->blue = blue;
+        }
+}
+
+void TextWidget::setText(const std::string& newText)
+{
+    if (newText == text)
+        return;
+    // The label's picture is made once, with the first text.
+    if (labelSprite && !labelShown) {
+        labelShown = true;
+        graphics.setSpriteText(labelSprite, fontName, fontSize, label, true);
+    }
+    text = newText;
+    if (!valueSprite)
+        return;
+    graphics.setSpriteText(valueSprite, fontName, fontSize, text, false);
+    // Grows to hold the label and the value together: a wider value beside
+    // a label must not run past the widget's edge.
+    const float textWidth = valueSprite->width + (labelSprite ? labelSprite->width : 0);
+    float newWidth = static_cast<float>(width);
+    if (width == 0 || static_cast<float>(width) < textWidth)
+        newWidth = textWidth;
+    float newHeight = static_cast<float>(height);
+    if (height == 0 || static_cast<float>(height) < valueSprite->height)
+        newHeight = valueSprite->height;
+    resize(newWidth, newHeight);
+    layout();
+}
+
+void TextWidget::setTextOffset(float newTextX, float newTextY)
+{
+    textX = newTextX;
+    textY = newTextY;
+    layout();
+}

@@ -1,0 +1,238 @@
+// Widgets, text and bar widgets and their loader: placement, depth,
+// visibility, bound values and their texts, bars, ids and lookups.
+
+#include "UnitTestSupport.h"
+
+#include "interface/BarWidget.h"
+#include "interface/Interface.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const char* const widgetConfigs = R"(
+widget = {
+    right = { type = 1, name = "right", align = 3, x = -10, width = 100, height = 10 },
+    top = { type = 1, name = "top", y = 20, width = 10, height = 30 },
+    bottom = { type = 1, name = "bottom", valign = 3, y = 20, width = 10, height = 30 },
+    parent = { type = 1, name = "parent", depth = 5, width = 300, height = 200, children = { "child", "second" } },
+    child = { type = 2, name = "child", depth = 2, font = "DejaVuSans", fontsize = 12, children = { "grandchild" } },
+    grandchild = { type = 2, name = "same", font = "DejaVuSans", fontsize = 12 },
+    second = { type = 2, name = "same", font = "DejaVuSans", fontsize = 12 },
+    value = { type = 2, name = "value", text = "Level ", font = "DejaVuSans", fontsize = 12,
+              fontcolor = { 255, 0, 0 } },
+    wide = { type = 2, name = "wide", width = 200, textalign = 3, font = "DejaVuSans", fontsize = 12,
+             fontcolor = { 255, 0 } },
+    bar = { type = 3, name = "bar", width = 120, height = 20, barwidth = 100, barheight = 8,
+            font = "DejaVuSans", fontsize = 12, barcolor = { 10, 200, 30 } },
+    huge = { type = 2, name = "huge", font = "DejaVuSans", fontsize = 1000 },
+    loop = { type = 1, name = "loop", children = { "loopchild", "top" } },
+    loopchild = { type = 1, name = "loopchild", children = { "loop", "loopchild" } },
+}
+)";
+
+class WidgetsTest : public UnitFixture {
+protected:
+    void SetUp() override
+    {
+        UnitFixture::SetUp();
+        settings.fonts_path = "/usr/share/fonts/truetype/dejavu/";
+        settings.widgets_z = 5;
+        folder.write("widgets.defs", widgetConfigs);
+        ASSERT_EQ(printed([] { config()->loadConfig("widgets.defs"); }), "");
+    }
+
+    void TearDown() override
+    {
+        widgets.deleteWidgets();
+        UnitFixture::TearDown();
+    }
+
+    Widget* load(const std::string& name)
+    {
+        Widget* widget = nullptr;
+        printed([&] { widget = widgets.loadWidget(name); });
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    // A unit whose parameter "v" a widget can show.
+    Unit* holder(float v)
+    {
+        Unit* unit = make(8);
+        unit->setParam("v", v);
+        return unit;
+    }
+
+    Interface widgets;
+};
+
+TEST_F(WidgetsTest, WidgetsArePlacedAgainstTheWindowOrTheirParent)
+{
+    EXPECT_FLOAT_EQ(load("right")->absoluteX(), 690);
+    EXPECT_FLOAT_EQ(load("top")->absoluteY(), 550);
+    EXPECT_FLOAT_EQ(load("bottom")->absoluteY(), 10);
+
+    Widget* parent = load("parent");
+    const Widget* child = parent->childAt(0);
+    EXPECT_FLOAT_EQ(parent->ownDepth(), 0.5f);
+    EXPECT_NEAR(child->ownDepth(), 0.8f, 1e-6);
+    EXPECT_EQ(child->parentWidget(), parent);
+    EXPECT_FLOAT_EQ(child->absoluteY(), parent->absoluteY() + 200);
+
+    // White background for type 1 without a picture, none for a text widget.
+    ASSERT_NE(parent->backgroundSprite(), nullptr);
+    EXPECT_EQ(parent->backgroundSprite()->image, nullptr);
+    EXPECT_EQ(parent->backgroundSprite()->color->red + parent->backgroundSprite()->color->blue, 510);
+    EXPECT_EQ(child->backgroundSprite(), nullptr);
+
+    parent->resize(-1, 40);
+    EXPECT_EQ(parent->widgetWidth(), 300);
+    EXPECT_EQ(parent->widgetHeight(), 40);
+    EXPECT_FLOAT_EQ(parent->backgroundSprite()->height, 40);
+}
+
+TEST_F(WidgetsTest, ToggleFlipsEveryWidgetsOwnStateAndItsSprites)
+{
+    Widget* parent = load("parent");
+    auto* child = dynamic_cast<TextWidget*>(parent->childAt(0));
+    ASSERT_NE(child, nullptr);
+    child->toggle();
+    parent->toggle();
+    EXPECT_FALSE(parent->isVisible());
+    EXPECT_FALSE(parent->backgroundSprite()->visible);
+    EXPECT_TRUE(child->isVisible()) << "hidden before, so shown now";
+    EXPECT_TRUE(child->valuePicture()->visible);
+    parent->toggle();
+    child->toggle();
+    for (const Widget* widget : {parent, parent->childAt(0), parent->childAt(0)->childAt(0), parent->childAt(1)})
+        EXPECT_TRUE(widget->isVisible()) << widget->name();
+    EXPECT_TRUE(widgets.toggleWidget("parent"));
+    EXPECT_FALSE(parent->isVisible());
+    EXPECT_FALSE(widgets.toggleWidget("nosuch"));
+}
+
+TEST_F(WidgetsTest, LoaderHandsOutIdsInOrderAndFindsTheFirstOfAName)
+{
+    Widget* parent = load("parent");
+    const unsigned first = parent->id();
+    ASSERT_EQ(parent->childCount(), 2u);
+    const Widget* grandchild = parent->childAt(0)->childAt(0);
+    EXPECT_EQ(parent->childAt(0)->id(), first + 1);
+    EXPECT_EQ(grandchild->id(), first + 2);
+    EXPECT_EQ(parent->childAt(1)->id(), first + 3);
+    EXPECT_EQ(widgets.getWidgetById(first), parent);
+    EXPECT_EQ(widgets.getWidgetById(0), nullptr);
+    EXPECT_EQ(widgets.getWidgetById(first + 4), nullptr);
+    EXPECT_EQ(widgets.getWidgetByName("same"), grandchild);
+
+    Widget* again = load("parent");
+    EXPECT_NE(again, parent);
+    EXPECT_EQ(again->id(), first + 4);
+    EXPECT_EQ(widgets.widgetCount(), 8u);
+
+    // A config that is missing still gives an empty element.
+    Widget* empty = load("nosuch");
+    EXPECT_EQ(empty->type(), 0);
+    EXPECT_EQ(empty->name(), "");
+}
+
+TEST_F(WidgetsTest, ChildrenNamingTheirAncestorsAreSkippedWithAMessage)
+{
+    Widget* loop = nullptr;
+    const std::string output = printed([&] { loop = widgets.loadWidget("loop"); });
+    ASSERT_NE(loop, nullptr);
+    EXPECT_NE(output.find("3: Widget loopchild names loop in its \"children\""), std::string::npos) << output;
+    EXPECT_NE(output.find("3: Widget loopchild names loopchild in its \"children\""), std::string::npos) << output;
+    ASSERT_EQ(loop->childCount(), 2u);
+    EXPECT_EQ(loop->childAt(0)->childCount(), 0u);
+    EXPECT_EQ(loop->childAt(1)->name(), "top") << "the rest of the list is loaded";
+}
+
+TEST_F(WidgetsTest, ATextWidgetShowsItsBoundValueAsAWholeNumber)
+{
+    auto* widget = dynamic_cast<TextWidget*>(load("value"));
+    ASSERT_NE(widget, nullptr);
+    Unit* unit = holder(42.6f);
+    EXPECT_FALSE(widget->bindValue(unit->unitId(), "missing"));
+    EXPECT_FALSE(widget->bindValue(unit->unitId() + 1, "v"));
+    EXPECT_TRUE(widget->bindValue(unit->unitId(), "v"));
+    EXPECT_FALSE(widget->bindValue(0, "v")) << "an earlier binding stays";
+    const struct {
+        float value;
+        const char* text;
+    } cases[] = {{42.6f, "43"}, {-3.2f, "-3"}, {123456789.0f, "123456792"}, {-1e10f, "-10000000000"}};
+    for (const auto& c : cases) {
+        unit->setParam("v", c.value);
+        widgets.updateWidgets();
+        EXPECT_EQ(widget->shownText(), c.text);
+    }
+
+    // The widget grew to hold label and value; the texts are red.
+    const Sprite* label = widget->labelPicture();
+    const Sprite* value = widget->valuePicture();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(widget->widgetWidth(), static_cast<int>(label->width + value->width));
+    EXPECT_FLOAT_EQ(value->x, label->x + label->width);
+    EXPECT_EQ(value->color->red, 255);
+    EXPECT_EQ(value->color->green, 0);
+}
+
+TEST_F(WidgetsTest, AWideTextWidgetKeepsItsWidthAndAlignsRight)
+{
+    Widget* widget = load("wide");
+    widget->setText("12");
+    const auto* text = dynamic_cast<TextWidget*>(widget);
+    EXPECT_EQ(widget->widgetWidth(), 200);
+    EXPECT_FLOAT_EQ(text->valuePicture()->x + text->valuePicture()->width, widget->absoluteX() + 200);
+    EXPECT_EQ(text->valuePicture()->color->red, 0) << "a two-element colour leaves the text black";
+}
+
+TEST_F(WidgetsTest, AFontSizeOutsideTheRangeIsRefusedWithTheWidgetsName)
+{
+    Widget* widget = nullptr;
+    const std::string output = printed([&] { widget = widgets.loadWidget("huge"); });
+    EXPECT_NE(output.find("3: Widget huge: font size 1000 is outside 1 to 999"), std::string::npos) << output;
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(printed([&] { widget->setText("text"); }), "");
+    EXPECT_EQ(dynamic_cast<TextWidget*>(widget)->valuePicture()->image, nullptr);
+}
+
+TEST_F(WidgetsTest, ABarShowsItsValueAgainstItsMaximum)
+{
+    auto* bar = dynamic_cast<BarWidget*>(load("bar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->shownText(), "1/1");
+    EXPECT_FLOAT_EQ(bar->barPicture()->width, 100);
+    EXPECT_EQ(bar->barPicture()->color->green, 200);
+    bar->setBarMaximum(50);
+    const struct {
+        float value;
+        float length;
+        const char* text;
+    } cases[] = {{25, 50, "25/50"}, {80, 100, "80/50"}, {-5, 0, "-5/50"}, {1e12f, 100, "999999995904/50"}};
+    for (const auto& c : cases) {
+        bar->setBarValue(c.value);
+        EXPECT_FLOAT_EQ(bar->barPicture()->width, c.length) << c.value;
+        EXPECT_EQ(bar->shownText(), c.text);
+    }
+    bar->setBarMaximum(0);
+    EXPECT_EQ(bar->currentMaximum(), 1.0f);
+
+    // Bound value and maximum follow the unit, and stay once it is gone.
+    Unit* unit = holder(30);
+    unit->setParam("max", 60);
+    EXPECT_TRUE(bar->bindValue(unit->unitId(), "v"));
+    EXPECT_TRUE(bar->bindMaximum(unit->unitId(), "max"));
+    widgets.updateWidgets();
+    EXPECT_EQ(bar->shownText(), "30/60");
+    EXPECT_FLOAT_EQ(bar->barPicture()->width, 50);
+    unitManager.removeUnit(unit);
+    step(10);
+    widgets.updateWidgets();
+    EXPECT_EQ(bar->shownText(), "30/60");
+}
+
+} // namespace
