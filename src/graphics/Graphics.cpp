@@ -71,5 +71,9 @@ void Graphics::endFrame()
         if (sprite->visible)
             drawSprite(sprite);
     glLoadIdentity();
+    // The front buffer cannot be read back everywhere (it reads as zeros on
+    // some software renderers); the back buffer before the swap is what the
+    // window is about to show.
+    captureScreenshots();
     SDL_GL_SwapBuffers();
 }

@@ -2,6 +2,7 @@
 
 #include "graphics/AtlasSquare.h"
 #include "graphics/Image.h"
+#include "graphics/ScreenshotWriter.h"
 #include "graphics/Sprite.h"
 #include "graphics/TexCoords.h"
 #include "graphics/TileQuad.h"
@@ -43,6 +44,15 @@ public:
     // when it stands higher (greater y), then further right (greater x).
     static bool drawsBefore(float za, float ya, float xa, float zb, float yb, float xb);
 
+    // ---- screenshots ----
+    // Reserves the next free screenshot name; the frame being drawn is saved
+    // under it when it is finished, just before it is shown. True when the
+    // name was reserved; the file itself is written on another thread.
+    bool takeScreenshot();
+    // Writes out every screenshot asked for; one whose frame was never drawn
+    // leaves no file. Run before the program ends.
+    void finishScreenshots();
+
     // ---- images ----
     // A copy of the cached image for name, loading it first if needed; none
     // when name is empty or nothing could be loaded.
@@ -80,6 +90,13 @@ public:
 private:
     Graphics() = default;
     bool ownedByFrameSet(const TexCoords* texCoords) const;
+    // Hands the frame just drawn to the screenshots asked for.
+    void captureScreenshots();
+
+    struct ReservedShot {
+        std::string path;
+        std::FILE* file;
+    };
 
     SDL_Surface* screenSurface = nullptr;
     std::vector<Sprite*> managed;
@@ -87,4 +104,6 @@ private:
     std::map<std::string, Image*> imageCache; // owns the records
     std::vector<TileQuad*>* batch = nullptr;
     ViewOffset offset;
+    std::vector<ReservedShot> reservedShots;
+    ScreenshotWriter screenshotWriter;
 };
