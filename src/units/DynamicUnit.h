@@ -60,8 +60,8 @@ protected:
     const DirectionFrames* direction = nullptr; // none until the unit walks
 
 private:
-    // The step's factor and its vector, pulled out of impassable terrain or
-    // scaled by the passability of the cell ahead.
+    // The step the ground allows: a pull out of impassable ground, or the
+    // step scaled by the passability of the cell ahead.
     void scaleStep(float* vx, float* vy) const;
     void faceAlong(float vx, float vy);
 };
