@@ -25,7 +25,7 @@ bool focusKeys(const GameProcess& game)
     return focused;
 }
 
-bool sendKeys(const GameProcess&, const std::string& arguments)
+bool sendKeys(const GameProcess& game, const std::string& action, const std::string& key)
 {
-    return runXdotool(arguments);
+    return runXdotool(action + " --window " + std::to_string(game.window()) + " " + key);
 }

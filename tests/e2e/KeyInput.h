@@ -9,5 +9,7 @@
 // first takes focus as held), so callers wait for the caption "Pellamore"
 // first; focusKeys then points at the window, gives it the focus and waits.
 bool focusKeys(const GameProcess& game);
-// Runs xdotool with the arguments, e.g. "keydown d sleep 1 keyup d".
-bool sendKeys(const GameProcess& game, const std::string& arguments);
+// Sends key events ("keydown d", "keyup d", "key F12") to the game's window
+// itself, so tests running side by side in one X server never get each
+// other's keys, as they would through the server's shared input focus.
+bool sendKeys(const GameProcess& game, const std::string& action, const std::string& key);

@@ -87,7 +87,9 @@ TEST(LifeKeys, TheCameraFollowsTheWalkAndF12SavesTheShownFrame)
     RgbImage before;
     ASSERT_TRUE(game.waitForPicture([](const RgbImage& p) { return plantColumn(p) > 500; }, &before))
         << game.report();
-    ASSERT_TRUE(sendKeys(game, "keydown d sleep 0.5 keyup d"));
+    ASSERT_TRUE(sendKeys(game, "keydown", "d"));
+    ASSERT_TRUE(game.keepsRunningFor(500));
+    ASSERT_TRUE(sendKeys(game, "keyup", "d"));
     RgbImage after;
     EXPECT_TRUE(game.waitForPicture(
         [&before](const RgbImage& p) { return plantColumn(p) >= 0 && plantColumn(p) < plantColumn(before) - 30; },
@@ -98,9 +100,9 @@ TEST(LifeKeys, TheCameraFollowsTheWalkAndF12SavesTheShownFrame)
     RgbImage shown;
     ASSERT_TRUE(game.keepsRunningFor(300));
     ASSERT_TRUE(game.waitForPicture([](const RgbImage&) { return true; }, &shown));
-    ASSERT_TRUE(sendKeys(game, "key F12"));
+    ASSERT_TRUE(sendKeys(game, "key", "F12"));
     ASSERT_TRUE(game.keepsRunningFor(500)) << game.report();
-    ASSERT_TRUE(sendKeys(game, "key Escape"));
+    ASSERT_TRUE(sendKeys(game, "key", "Escape"));
     ASSERT_TRUE(game.waitForExit()) << game.report();
     EXPECT_EQ(game.exitCode(), 0) << game.report();
 
@@ -135,9 +137,9 @@ TEST(LifeKeys, AScreenshotThatCannotBeWrittenGivesAMessageAndTheGameGoesOn)
     std::filesystem::remove_all(folder.path(), failure);
     ASSERT_FALSE(failure) << failure.message();
     ASSERT_TRUE(focusKeys(game));
-    ASSERT_TRUE(sendKeys(game, "key F12"));
+    ASSERT_TRUE(sendKeys(game, "key", "F12"));
     EXPECT_TRUE(game.keepsRunningFor(1000)) << game.report();
-    ASSERT_TRUE(sendKeys(game, "key Escape"));
+    ASSERT_TRUE(sendKeys(game, "key", "Escape"));
     ASSERT_TRUE(game.waitForExit()) << game.report();
     EXPECT_EQ(game.exitCode(), 0) << game.report();
     EXPECT_NE(game.errors().find("fopen error: No such file or directory"), std::string::npos) << game.report();
