@@ -74,15 +74,14 @@ bool readRgba(const std::string& path, std::vector<unsigned char>* pixels, int* 
     return png_image_finish_read(&image, nullptr, pixels->data(), 0, nullptr) != 0;
 }
 
-TEST(LifeKeys, TheCameraFollowsTheWalkAndF12SavesTheShownFrame)
+TEST(LifeKeys, HoldingDWalksThePlayerAndTheViewFollows)
 {
     GameFolder folder;
     writeGame(folder);
-    folder.write("screenshot001.png", "kept");
     GameProcess game(folder.path());
     ASSERT_TRUE(game.start());
     ASSERT_TRUE(game.waitForCaption("Pellamore")) << game.report();
-    ASSERT_TRUE(focusKeys(game));
+    waitBeforeKeys();
 
     RgbImage before;
     ASSERT_TRUE(game.waitForPicture([](const RgbImage& p) { return plantColumn(p) > 500; }, &before))
@@ -96,33 +95,59 @@ TEST(LifeKeys, TheCameraFollowsTheWalkAndF12SavesTheShownFrame)
         &after))
         << "the view follows the player to the right: " << plantColumn(before) << " -> " << plantColumn(after);
 
-    // The world stands still now: the screenshot must equal a grab.
-    RgbImage shown;
-    ASSERT_TRUE(game.keepsRunningFor(300));
-    ASSERT_TRUE(game.waitForPicture([](const RgbImage&) { return true; }, &shown));
-    ASSERT_TRUE(sendKeys(game, "key", "F12"));
-    ASSERT_TRUE(game.keepsRunningFor(500)) << game.report();
     ASSERT_TRUE(sendKeys(game, "key", "Escape"));
     ASSERT_TRUE(game.waitForExit()) << game.report();
     EXPECT_EQ(game.exitCode(), 0) << game.report();
+}
 
-    std::ifstream kept(folder.path() + "/screenshot001.png");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+// Nothing moves in this world, so the saved frame equals what the window
+// shows. (Keys are not held here: SDL reads the server's real key state
+// when the pointer crosses into its window, as it does when windows of
+// tests side by side are raised over each other, finds a synthetic held key
+// up and then ignores its release.)
+TEST(LifeKeys, F12SavesTheShownFrameAsTheNextFreeScreenshot)
+{
+    GameFolder folder;
+    writeGame(folder);
+    folder.write("screenshot001.png", "kept");
+    GameProcess game(folder.path());
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.waitForCaption("Pellamore")) << game.report();
+    waitBeforeKeys();
+    ASSERT_TRUE(sendKeys(game, "key", "F12"));
+    const std::string shot = folder.path() + "/screenshot002.png";
     std::vector<unsigned char> pixels;
     int width = 0;
     int height = 0;
-    ASSERT_TRUE(readRgba(folder.path() + "/screenshot002.png", &pixels, &width, &height)) << game.report();
-    ASSERT_EQ(width, shown.width);
-    ASSERT_EQ(height, shown.height);
-    int differing = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const unsigned char* file = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
-            if (!near(shown.at(x, y), {file[0], file[1], file[2]}))
-                ++differing;
-        }
-    EXPECT_EQ(differing, 0) << "pixels unlike the window grab";
+    for (int tries = 0; tries < 100 && !readRgba(shot, &pixels, &width, &height); ++tries)
+        ASSERT_TRUE(game.keepsRunningFor(100)) << game.report();
+    ASSERT_FALSE(pixels.empty()) << "no complete screenshot002.png\n" << game.report();
+    // The grab is retried: without a window manager the windows of games
+    // run side by side overlap, and one on top spoils a grab.
+    int differing = -1;
+    RgbImage shown;
+    EXPECT_TRUE(game.waitForPicture(
+        [&](const RgbImage& picture) {
+            if (picture.width != width || picture.height != height)
+                return false;
+            differing = 0;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const unsigned char* file = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+                    differing += !near(picture.at(x, y), {file[0], file[1], file[2]});
+                }
+            return differing == 0;
+        },
+        &shown))
+        << differing << " pixels unlike the window grab";
+
+    ASSERT_TRUE(sendKeys(game, "key", "Escape"));
+    ASSERT_TRUE(game.waitForExit()) << game.report();
+    EXPECT_EQ(game.exitCode(), 0) << game.report();
+    std::ifstream kept(folder.path() + "/screenshot001.png");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
 }
+
 
 // Removing the working folder under the running game makes every file
 // creation there fail, for the superuser too.
@@ -136,7 +161,7 @@ TEST(LifeKeys, AScreenshotThatCannotBeWrittenGivesAMessageAndTheGameGoesOn)
     std::error_code failure;
     std::filesystem::remove_all(folder.path(), failure);
     ASSERT_FALSE(failure) << failure.message();
-    ASSERT_TRUE(focusKeys(game));
+    waitBeforeKeys();
     ASSERT_TRUE(sendKeys(game, "key", "F12"));
     EXPECT_TRUE(game.keepsRunningFor(1000)) << game.report();
     ASSERT_TRUE(sendKeys(game, "key", "Escape"));
