@@ -116,6 +116,8 @@ void CEngine::run()
         render();
         SDL_Delay(1);
     }
+    // Screenshots still being encoded are finished before anything goes.
+    Graphics::instance().finishScreenshots();
     onExit();
 }
 

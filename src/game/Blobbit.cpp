@@ -7,6 +7,7 @@
 #include "interface/Widget.h"
 #include "scripts/QuitWatch.h"
 #include "scripts/ScriptFunctions.h"
+#include "units/Player.h"
 #include "units/UnitManager.h"
 #include "world/Camera.h"
 #include "world/Map.h"
@@ -44,6 +45,8 @@ void Blobbit::additionalInit()
     }
     bindings.setEngine(this);
     bindings.load();
+    // The player's "toggleinterface" shows and hides its status panel.
+    Player::setStatsToggle([] { gameInterface.toggleWidget("pstats"); });
     tileTable.load();
     worldMap.load();
     // The clock keeps the widget "time": widgets live until the exit hook,

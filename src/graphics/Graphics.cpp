@@ -73,5 +73,9 @@ void Graphics::endFrame()
     sortSprites();
     drawSprites(managed);
     glLoadIdentity();
+    // The front buffer cannot be read back everywhere (it reads as zeros on
+    // some software renderers); the back buffer before the swap is what the
+    // window is about to show.
+    captureScreenshots();
     SDL_GL_SwapBuffers();
 }

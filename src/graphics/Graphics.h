@@ -3,6 +3,7 @@
 #include "graphics/AtlasSquare.h"
 #include "graphics/Font.h"
 #include "graphics/Image.h"
+#include "graphics/ScreenshotWriter.h"
 #include "graphics/Sprite.h"
 #include "graphics/TexCoords.h"
 #include "graphics/TileQuad.h"
@@ -51,6 +52,15 @@ public:
             return ya > yb;
         return xa > xb;
     }
+
+    // ---- screenshots ----
+    // Reserves the next free screenshot name; the frame being drawn is saved
+    // under it when it is finished, just before it is shown. True when the
+    // name was reserved; the file itself is written on another thread.
+    bool takeScreenshot();
+    // Writes out every screenshot asked for; one whose frame was never drawn
+    // leaves no file. Run before the program ends.
+    void finishScreenshots();
 
     // ---- images ----
     // A copy of the cached image for name, loading it first if needed; none
@@ -114,6 +124,13 @@ private:
     bool ownedByFrameSet(const TexCoords* texCoords) const;
     // Puts the managed sprites in drawing order, keeping the order of equal ones.
     void sortSprites();
+    // Hands the frame just drawn to the screenshots asked for.
+    void captureScreenshots();
+
+    struct ReservedShot {
+        std::string path;
+        std::FILE* file;
+    };
 
     SDL_Surface* screenSurface = nullptr;
     std::vector<Sprite*> managed;
@@ -125,4 +142,6 @@ private:
     std::map<const Font*, std::map<std::string, Image*>> textCache; // owns the records
     // How many sprites show each cached text picture.
     std::map<const Image*, int> textUsers;
+    std::vector<ReservedShot> reservedShots;
+    ScreenshotWriter screenshotWriter;
 };

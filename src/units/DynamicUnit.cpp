@@ -1,11 +1,23 @@
 #include "units/DynamicUnit.h"
 
+#include "graphics/Sprite.h"
+#include "units/Corpse.h"
+#include "units/UnitManager.h"
+#include "world/Map.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 const char* const DynamicUnit::directionNames[8] = {"down", "leftdown", "left",  "leftup",
                                                     "up",   "rightup",  "right", "rightdown"};
+
+namespace {
+
+// Indices into directionNames.
+enum { down, leftDown, left, leftUp, up, rightUp, right, rightDown };
+
+} // namespace
 
 bool DynamicUnit::load(unsigned newId)
 {
@@ -36,6 +48,98 @@ bool DynamicUnit::loadAnimation()
     return true;
 }
 
+void DynamicUnit::update(const int* elapsedMs)
+{
+    AnimatedUnit::update(elapsedMs);
+    if (param("hp") <= 0.0f)
+        die();
+    else if (param("exp") >= param("expmax"))
+        levelUp(1);
+}
+
+void DynamicUnit::act()
+{
+    AnimatedUnit::act();
+    float& fed = param("fed");
+    if (fed > 1.0f)
+        fed -= std::log(param("level")) * 0.2f;
+    if (opponent == 0)
+        return;
+    Unit* fought = target();
+    if (!fought || fought->isDeleted() || fought->param("hp") <= 0.0f || distanceTo(fought) >= 1000.0f)
+        opponent = 0;
+}
+
+void DynamicUnit::onNewDay()
+{
+    addToParam("days", 1.0f);
+    addToParam("exp", param("level") * 10.0f);
+}
+
+void DynamicUnit::takeDamage(float amount)
+{
+    if (sprite) {
+        sprite->color->red = 255;
+        sprite->color->green = 0;
+        sprite->color->blue = 0;
+    }
+    addToParam("hp", -amount);
+}
+
+void DynamicUnit::attack(Unit* victim)
+{
+    if (!victim || victim == this)
+        return;
+    float& fed = param("fed");
+    if (fed > 1.0f)
+        fed -= 0.1f;
+    const float hit = std::max(param("damage") * fed / 100.0f, 0.4f);
+    if (auto* fighter = dynamic_cast<DynamicUnit*>(victim))
+        fighter->opponent = id;
+    victim->takeDamage(hit);
+}
+
+void DynamicUnit::eat(Unit* meal)
+{
+    if (!meal || !meal->isEdible())
+        return;
+    const float fed = param("fed");
+    const float level = param("level") == 0.0f ? 1.0f : param("level");
+    const float hp = param("hp");
+    const float hpmax = param("hpmax");
+    const float bite = param("damage") / fed * 100.0f;
+    meal->takeDamage(bite);
+    if (fed >= 80.0f && fed < 100.0f && hpmax > hp)
+        setParam("hp", std::min(hp + bite / level, hpmax));
+    if (fed >= 100.0f) {
+        setParam("fed", 100.0f);
+        if (hpmax > hp)
+            setParam("hp", std::min(hp + bite, hpmax));
+    } else {
+        const float gain = meal->param("nutritive") * bite / level;
+        setParam("fed", std::min(fed + gain, 100.0f));
+    }
+}
+
+void DynamicUnit::die()
+{
+    if (auto* corpse = dynamic_cast<Corpse*>(unitManager.createUnit(4, x, y))) {
+        std::vector<int> colour;
+        readField("bloodcolor", &colour);
+        if (colour.size() >= 3)
+            corpse->setBloodColour(colour[0], colour[1], colour[2]);
+        else if (!colour.empty())
+            corpse->setBloodGrey(colour[0]);
+        corpse->setParam("hp", param("hpmax") * param("fed") / 100.0f);
+        corpse->setScale(scale);
+    }
+    if (Unit* killer = target()) {
+        killer->addToParam("exp", param("hpmax") / param("level"));
+        killer->addToParam("kills", 1.0f);
+    }
+    markDeleted();
+}
+
 void DynamicUnit::levelUp(int count)
 {
     for (int i = 0; i < count; ++i) {
@@ -53,6 +157,11 @@ void DynamicUnit::levelUp(int count)
     }
 }
 
+Unit* DynamicUnit::target() const
+{
+    return unitManager.findUnit(opponent);
+}
+
 void DynamicUnit::resetFrame()
 {
     if (direction)
@@ -66,4 +175,92 @@ int DynamicUnit::walkingFrame() const
     if (direction->count <= 1)
         return direction->first;
     return direction->first + (static_cast<int>(walked) / 20) % direction->count;
+}
+
+void DynamicUnit::move(int dx, int dy, const int* elapsedMs)
+{
+    if (dx == 0 && dy == 0)
+        return;
+    const float length = std::sqrt(static_cast<float>(dx * dx + dy * dy));
+    float& fed = param("fed");
+    const float step =
+        std::fabs(param("speed") * fed) * (static_cast<float>(*elapsedMs) / 100000.0f) / length;
+    float vx = static_cast<float>(dx) * step;
+    float vy = static_cast<float>(dy) * step;
+    scaleStep(&vx, &vy);
+
+    const float distance = std::sqrt(vx * vx + vy * vy);
+    walked += distance;
+    if (vx != 0.0f || vy != 0.0f)
+        faceAlong(vx, vy);
+    x += vx;
+    y += vy;
+    if (fed > 1.0f)
+        fed -= distance / 200.0f;
+}
+
+void DynamicUnit::scaleStep(float* vx, float* vy) const
+{
+    const MapCell* under = worldMap.cellAt(x, y);
+    if (under && under->passability == 0.0f) {
+        // Stuck in impassable terrain: a quarter of the way towards the
+        // nearest passable neighbour, the first of equally near ones.
+        int gx = static_cast<int>(x);
+        int gy = static_cast<int>(y);
+        worldMap.screenToGrid(gx, gy);
+        float best = 9000.0f;
+        int bi = 1;
+        int bj = 1;
+        for (int i = -1; i <= 1; ++i)
+            for (int j = -1; j <= 1; ++j) {
+                if (i == 0 && j == 0)
+                    continue;
+                const MapCell* next = worldMap.findCell(gx + i, gy + j);
+                if (!next || next->passability == 0.0f)
+                    continue;
+                const float ox = static_cast<float>(next->x) - x;
+                const float oy = static_cast<float>(next->y) - y;
+                const float d = std::sqrt(ox * ox + oy * oy);
+                if (d < best) {
+                    best = d;
+                    bi = i;
+                    bj = j;
+                }
+            }
+        const MapCell* exit = worldMap.findCell(gx + bi, gy + bj);
+        if (!exit)
+            return;
+        // A pull too small to be seen would never get the unit out.
+        const auto visible = [](float v) { return v != 0.0f && std::fabs(v) < 0.01f ? std::copysign(0.3f, v) : v; };
+        *vx = visible((static_cast<float>(exit->x) - x) / 4.0f);
+        *vy = visible((static_cast<float>(exit->y) - y) / 4.0f);
+        return;
+    }
+    float factor = 1.0f;
+    if (const MapCell* ahead = worldMap.cellAt(x + *vx, y + *vy))
+        // Into impassable terrain the step turns into half a step back.
+        factor = ahead->passability == 0.0f ? -0.5f : ahead->passability;
+    *vx *= factor;
+    *vy *= factor;
+}
+
+void DynamicUnit::faceAlong(float vx, float vy)
+{
+    int index = right;
+    if (vx < 0 && vy > 0)
+        index = leftUp;
+    else if (vx < 0 && vy < 0)
+        index = leftDown;
+    else if (vx > 0 && vy > 0)
+        index = rightUp;
+    else if (vx > 0 && vy < 0)
+        index = rightDown;
+    else if (vy > 0)
+        index = up;
+    else if (vy < 0)
+        index = down;
+    else if (vx < 0)
+        index = left;
+    direction = &directions[index];
+    frame = walkingFrame();
 }

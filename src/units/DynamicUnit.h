@@ -2,31 +2,66 @@
 
 #include "units/AnimatedUnit.h"
 
+#include <string>
+#include <vector>
+
 // The frames of one walking direction: the first frame and how many follow.
 struct DirectionFrames {
     int first = 0;
     int count = 0;
 };
 
-// The base of the units that walk: creatures and the player's creature.
+// The base of the units that walk, fight, eat, grow and die: creatures and
+// the player's creature.
 class DynamicUnit : public AnimatedUnit {
 public:
     // The walking directions, in the order of `directions`.
     static const char* const directionNames[8];
 
+    void update(const int* elapsedMs) override;
+    void onNewDay() override;
+    // One step in the direction of the signs of dx and dy over the map.
+    void move(int dx, int dy, const int* elapsedMs) override;
     bool load(unsigned newId) override;
     // Reads the walking directions from the definition field "animation".
     bool loadAnimation() override;
+    // Tints the unit red and takes the amount off its "hp".
+    void takeDamage(float amount) override;
+    void act() override;
+    // Leaves a corpse, rewards the target and marks the unit deleted.
+    virtual void die();
     // Raises the level count times; each level makes the unit bigger and tougher.
     virtual void levelUp(int count);
+
+    // Hits the victim, which then fights this unit back.
+    void attack(Unit* victim);
+    // Takes a bite of food; heals and feeds by how hungry the unit is.
+    void eat(Unit* food);
 
     // Shows the first frame of the last direction walked.
     void resetFrame();
     // The frame for the distance walked: one frame further every 20 pixels.
     int walkingFrame() const;
 
+    // The unit it fights, or none once that unit is gone.
+    Unit* target() const;
+    unsigned targetId() const { return opponent; }
+    const std::vector<std::string>& foodTypes() const { return food; }
+    float distanceWalked() const { return walked; }
+    // The direction last walked; none before the first step.
+    const DirectionFrames* walkingDirection() const { return direction; }
+
 protected:
+    std::vector<std::string> food{"plant"};
     DirectionFrames directions[8];
+    // Held by id: the opponent may be destroyed while this unit still fights it.
+    unsigned opponent = 0;
     float walked = 0;
     const DirectionFrames* direction = nullptr; // none until the unit walks
+
+private:
+    // The step the ground allows: a pull out of impassable ground, or the
+    // step scaled by the passability of the cell ahead.
+    void scaleStep(float* vx, float* vy) const;
+    void faceAlong(float vx, float vy);
 };

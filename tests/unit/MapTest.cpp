@@ -1,4 +1,5 @@
 #include "ConfigTestSupport.h"
+#include "MapTestPeer.h"
 
 #include "graphics/Graphics.h"
 #include "world/Camera.h"
@@ -10,27 +11,6 @@
 #include <algorithm>
 #include <set>
 #include <utility>
-
-using Position = std::pair<int, int>;
-
-// Sets up states that a map reaches only through long runs, and reads the
-// view positions it keeps for itself.
-struct MapTestPeer {
-    static void setClean(Map& map) { map.dirty = false; }
-    static RegionGrid& backGrid(Map& map) { return map.backTiles; }
-    static std::vector<TileQuad*>* drawList(Map& map) { return &map.drawTiles; }
-    static void setLoadView(Map& map, float x, float y)
-    {
-        map.loadViewX = x;
-        map.loadViewY = y;
-    }
-    static std::pair<float, float> loadView(const Map& map) { return {map.loadViewX, map.loadViewY}; }
-    static Position lastBlock(const Map& map)
-    {
-        EXPECT_TRUE(map.blockAdded);
-        return {map.lastBlockX, map.lastBlockY};
-    }
-};
 
 namespace {
 

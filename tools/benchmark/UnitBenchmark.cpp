@@ -1,6 +1,8 @@
 // unit_benchmark: how long one update step of the unit manager and one drawn
-// frame take with 1000 and with 10000 units, half creatures and half plants,
-// spread around the player's creature.
+// frame take with 1000, 10000 and 100000 living creatures (and a plant for
+// every ten of them) spread around the player's creature. The creatures
+// wander, and every second one has been hit by its neighbour, so half of
+// them chase and strike. Last, the longest frame around a screenshot.
 //
 // Run it from the repository root (the engine's start-up reads the config
 // library and the general settings from data/) with an X display, e.g.
@@ -12,10 +14,12 @@
 #include "config/Settings.h"
 #include "graphics/Graphics.h"
 #include "config/LuaScript.h"
+#include "units/DynamicUnit.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
 #include "world/Camera.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -34,7 +38,7 @@ const float spread = 1900.0f;
 const char* const definitions =
     "entity = {\n"
     "    ['bench-creature'] = { meeting = 1, name = 'bench-creature', image = 'bench-creature.png',\n"
-    "        width = 40, height = 30, imagecols = 3, imagerows = 2, hp = 50, damage = 5, speed = 2,\n"
+    "        width = 40, height = 30, imagecols = 3, imagerows = 2, hp = 1000000, damage = 5, speed = 60,\n"
     "        animation = { down = { 0, 3 }, up = { 3, 3 } } },\n"
     "}\n"
     "plant = {\n"
@@ -48,7 +52,7 @@ struct Run {
     int frames;
 };
 
-const Run runs[] = {{1000, 2000, 200}, {10000, 300, 30}};
+const Run runs[] = {{1000, 2000, 200}, {10000, 300, 30}, {100000, 30, 3}};
 
 // A new folder under the system's temporary folder; empty on failure.
 std::string makeFolder()
@@ -85,14 +89,26 @@ float randomFraction()
     return static_cast<float>(std::rand()) / static_cast<float>(RAND_MAX);
 }
 
-// Creatures and plants in turn, evenly over the disc around the player.
+Unit* createNearPlayer(int typeCode)
+{
+    const float angle = randomFraction() * 6.2831853f;
+    // The square root keeps the density the same from the centre outward.
+    const float radius = spread * std::sqrt(randomFraction());
+    return unitManager.createUnit(typeCode, radius * std::cos(angle), radius * std::sin(angle));
+}
+
+// count creatures, every second one hit by the one made before it, and a
+// plant for every ten, evenly over the disc around the player.
 void populate(int count)
 {
+    DynamicUnit* previous = nullptr;
     for (int i = 0; i < count; ++i) {
-        const float angle = randomFraction() * 6.2831853f;
-        // The square root keeps the density the same from the centre outward.
-        const float radius = spread * std::sqrt(randomFraction());
-        unitManager.createUnit(i % 2 == 0 ? 2 : 3, radius * std::cos(angle), radius * std::sin(angle));
+        auto* creature = dynamic_cast<DynamicUnit*>(createNearPlayer(2));
+        if (previous && creature && i % 2 == 1)
+            previous->attack(creature);
+        previous = creature;
+        if (i % 10 == 0)
+            createNearPlayer(3);
     }
 }
 
@@ -114,6 +130,26 @@ void drawFrame()
     camera.apply();
     unitManager.draw();
     graphics.endFrame();
+}
+
+// The longest of 60 frames with a screenshot asked for before the tenth, and
+// of 60 without; the files go to folder.
+void timeScreenshot(const std::string& folder)
+{
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    double longest[2] = {0, 0};
+    for (int withShot = 0; withShot < 2; ++withShot)
+        for (int i = 0; i < 60; ++i) {
+            if (withShot && i == 10)
+                Graphics::instance().takeScreenshot();
+            longest[withShot] = std::max(longest[withShot], microsecondsPer(1, drawFrame));
+        }
+    const double finish = microsecondsPer(1, [] { Graphics::instance().finishScreenshots(); });
+    std::printf("longest of 60 frames: %9.1f us without a screenshot, %9.1f us with one "
+                "(then %.1f us waiting for the file)\n",
+                longest[0], longest[1], finish);
+    std::filesystem::current_path(previous);
 }
 
 } // namespace
@@ -149,13 +185,15 @@ int main()
         // One frame before timing keeps the one-time costs of first drawing out of the average.
         drawFrame();
         const double frame = microsecondsPer(run.frames, drawFrame);
-        std::printf("%5d units: %9.1f us per update step (%d steps), %9.1f us per frame (%d frames)\n", run.units,
+        std::printf("%6d creatures: %9.1f us per update step (%d steps), %9.1f us per frame (%d frames)\n", run.units,
                     step, run.steps, frame, run.frames);
         if (unitManager.unitCount() != made)
             std::printf("       (%zu of the %zu units were removed during the run)\n", made - unitManager.unitCount(),
                         made);
         std::fflush(stdout);
 
+        if (run.units == 1000)
+            timeScreenshot(folder);
         camera.clearTarget();
         unitManager.removeAll();
     }

@@ -1,0 +1,173 @@
+// The real game steered by keys through the X server: the camera follows the
+// walking player, F12 saves the shown frame as the next free screenshot and
+// Esc ends the game.
+#include "Colour.h"
+#include "GameFolder.h"
+#include "GameProcess.h"
+#include "KeyInput.h"
+
+#include <png.h>
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const Colour playerColour = {230, 30, 210};
+const Colour plantColour = {30, 210, 230};
+const Colour groundColour = {40, 160, 40};
+
+const char* const worldConfig =
+    "tiles = { [\"1\"] = { name = \"1\", image = \"ground.png\", passability = 1 } }\n"
+    "bindings = { game = { keys = { d = 'right', f12 = 'screenshot', esc = 'exit' } } }\n";
+
+// The player walks 200 pixels a second; the plant stands still 150 pixels to its right.
+const char* const unitDefinitions = R"(
+entity = { walker = { meeting = 1, name = "walker", image = "player.png", width = 64, height = 64,
+                      imagecols = 2, imagerows = 1, hp = 10, speed = 200, damage = 1,
+                      animation = { right = { 0, 1 } } } }
+plant = { bush = { meeting = 1, name = "bush", image = "plant.png", width = 64, height = 64,
+                   imagecols = 2, imagerows = 1, hp = 5, nutritive = 3 } }
+)";
+
+const char* const unitScript = "LoadAllConfigs('units')\n"
+                               "SetCameraTarget(CreateUnit(1, 0, 0))\n"
+                               "CreateUnit(3, 150, 0)\n";
+
+void writeGame(const GameFolder& folder)
+{
+    folder.writeMinimalGame();
+    folder.writeImage("data/images/player.png", 128, 64, playerColour);
+    folder.writeImage("data/images/plant.png", 128, 64, plantColour);
+    folder.writeTileImage("data/images/ground.png", 64, groundColour);
+    folder.write("data/defs/world.config", worldConfig);
+    folder.write("data/defs/creatures.units", unitDefinitions);
+    folder.write("data/scripts/init.lua", unitScript);
+}
+
+// The mean x of the plant's pixels on the middle row band; -1 without any.
+double plantColumn(const RgbImage& picture)
+{
+    double sum = 0;
+    int count = 0;
+    for (int y = picture.height / 2 - 8; y < picture.height / 2 + 8; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (near(picture.at(x, y), plantColour)) {
+                sum += x;
+                ++count;
+            }
+    return count ? sum / count : -1;
+}
+
+bool readRgba(const std::string& path, std::vector<unsigned char>* pixels, int* width, int* height)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return false;
+    image.format = PNG_FORMAT_RGBA;
+    pixels->resize(PNG_IMAGE_SIZE(image));
+    *width = static_cast<int>(image.width);
+    *height = static_cast<int>(image.height);
+    return png_image_finish_read(&image, nullptr, pixels->data(), 0, nullptr) != 0;
+}
+
+TEST(LifeKeys, HoldingDWalksThePlayerAndTheViewFollows)
+{
+    GameFolder folder;
+    writeGame(folder);
+    GameProcess game(folder.path());
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.waitForCaption("Pellamore")) << game.report();
+    waitBeforeKeys();
+
+    RgbImage before;
+    ASSERT_TRUE(game.waitForPicture([](const RgbImage& p) { return plantColumn(p) > 500; }, &before))
+        << game.report();
+    ASSERT_TRUE(sendKeys(game, "keydown", "d"));
+    ASSERT_TRUE(game.keepsRunningFor(500));
+    ASSERT_TRUE(sendKeys(game, "keyup", "d"));
+    RgbImage after;
+    EXPECT_TRUE(game.waitForPicture(
+        [&before](const RgbImage& p) { return plantColumn(p) >= 0 && plantColumn(p) < plantColumn(before) - 30; },
+        &after))
+        << "the view follows the player to the right: " << plantColumn(before) << " -> " << plantColumn(after);
+
+    ASSERT_TRUE(sendKeys(game, "key", "Escape"));
+    ASSERT_TRUE(game.waitForExit()) << game.report();
+    EXPECT_EQ(game.exitCode(), 0) << game.report();
+}
+
+// Nothing moves in this world, so the saved frame equals what the window
+// shows. (Keys are not held here: SDL reads the server's real key state
+// when the pointer crosses into its window, as it does when windows of
+// tests side by side are raised over each other, finds a synthetic held key
+// up and then ignores its release.)
+TEST(LifeKeys, F12SavesTheShownFrameAsTheNextFreeScreenshot)
+{
+    GameFolder folder;
+    writeGame(folder);
+    folder.write("screenshot001.png", "kept");
+    GameProcess game(folder.path());
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.waitForCaption("Pellamore")) << game.report();
+    waitBeforeKeys();
+    ASSERT_TRUE(sendKeys(game, "key", "F12"));
+    const std::string shot = folder.path() + "/screenshot002.png";
+    std::vector<unsigned char> pixels;
+    int width = 0;
+    int height = 0;
+    for (int tries = 0; tries < 100 && !readRgba(shot, &pixels, &width, &height); ++tries)
+        ASSERT_TRUE(game.keepsRunningFor(100)) << game.report();
+    ASSERT_FALSE(pixels.empty()) << "no complete screenshot002.png\n" << game.report();
+    // The grab is retried: without a window manager the windows of games
+    // run side by side overlap, and one on top spoils a grab.
+    int differing = -1;
+    RgbImage shown;
+    EXPECT_TRUE(game.waitForPicture(
+        [&](const RgbImage& picture) {
+            if (picture.width != width || picture.height != height)
+                return false;
+            differing = 0;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const unsigned char* file = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+                    differing += !near(picture.at(x, y), {file[0], file[1], file[2]});
+                }
+            return differing == 0;
+        },
+        &shown))
+        << differing << " pixels unlike the window grab";
+
+    ASSERT_TRUE(sendKeys(game, "key", "Escape"));
+    ASSERT_TRUE(game.waitForExit()) << game.report();
+    EXPECT_EQ(game.exitCode(), 0) << game.report();
+    std::ifstream kept(folder.path() + "/screenshot001.png");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+}
+
+
+// Removing the working folder under the running game makes every file
+// creation there fail, for the superuser too.
+TEST(LifeKeys, AScreenshotThatCannotBeWrittenGivesAMessageAndTheGameGoesOn)
+{
+    GameFolder folder;
+    writeGame(folder);
+    GameProcess game(folder.path());
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.waitForCaption("Pellamore")) << game.report();
+    std::error_code failure;
+    std::filesystem::remove_all(folder.path(), failure);
+    ASSERT_FALSE(failure) << failure.message();
+    waitBeforeKeys();
+    ASSERT_TRUE(sendKeys(game, "key", "F12"));
+    EXPECT_TRUE(game.keepsRunningFor(1000)) << game.report();
+    ASSERT_TRUE(sendKeys(game, "key", "Escape"));
+    ASSERT_TRUE(game.waitForExit()) << game.report();
+    EXPECT_EQ(game.exitCode(), 0) << game.report();
+    EXPECT_NE(game.errors().find("fopen error: No such file or directory"), std::string::npos) << game.report();
+}
+
+} // namespace
