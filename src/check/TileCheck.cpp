@@ -64,11 +64,19 @@ void checkTiles(CheckData& data)
                                   "`, not under `" + name + "`.");
         highest = std::max(highest, id);
     }
-    for (int id = 1; id < highest; ++id)
-        if (!byId.count(id))
-            data.report.about({"tiles", byId.rbegin()->second},
-                              "no tile has the id " + std::to_string(id) + " (tile ids run up to " +
-                                  std::to_string(highest) + "); map cells of that id show the empty tile.");
+    // One line for each run of missing ids, however long.
+    for (int id = 1; id < highest; ++id) {
+        if (byId.count(id))
+            continue;
+        const int first = id;
+        while (id + 1 < highest && !byId.count(id + 1))
+            ++id;
+        const std::string ids = first == id ? "the id " + std::to_string(id)
+                                            : "the ids " + std::to_string(first) + " to " + std::to_string(id);
+        data.report.about({"tiles", byId.rbegin()->second},
+                          "no tile has " + ids + " (tile ids run up to " + std::to_string(highest) +
+                              "); map cells of " + (first == id ? "that id" : "those ids") + " show the empty tile.");
+    }
 }
 
 void checkRegion(CheckData& data)
