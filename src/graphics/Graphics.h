@@ -3,6 +3,7 @@
 #include "graphics/AtlasSquare.h"
 #include "graphics/Font.h"
 #include "graphics/Image.h"
+#include "graphics/RunOrder.h"
 #include "graphics/ScreenshotWriter.h"
 #include "graphics/Sprite.h"
 #include "graphics/TexCoords.h"
@@ -94,7 +95,9 @@ public:
     void setTileBatch(std::vector<TileQuad*>* cells);
     std::vector<TileQuad*>* tileBatch() const { return batch; }
     void drawTileBatch(std::vector<TileQuad*>* cells);
-    // Draws the visible sprites in list order. Consecutive sprites of one
+    // Draws the visible sprites as they would be drawn in list order, one
+    // after the other. Sprites of one texture are brought together where no
+    // pixel can change by it (see RunOrder); consecutive sprites of one
     // texture share a glBegin/glEnd; the texture is bound and the colour set
     // only when they change.
     void drawSprites(const std::vector<Sprite*>& sprites);
@@ -138,6 +141,9 @@ private:
     std::map<std::string, Image*> imageCache; // owns the records
     std::vector<TileQuad*>* batch = nullptr;
     ViewOffset offset;
+    int viewWidth = 0; // the window's size in pixels, from initGl
+    int viewHeight = 0;
+    RunOrder runOrder;
     std::map<std::string, std::map<int, std::unique_ptr<Font>>> fonts;
     std::map<const Font*, std::map<std::string, Image*>> textCache; // owns the records
     // How many sprites show each cached text picture.

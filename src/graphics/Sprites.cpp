@@ -235,9 +235,7 @@ void Graphics::drawSprites(const std::vector<Sprite*>& sprites)
     bool drawing = false;
     GLuint bound = 0;
     Color colour;
-    for (const Sprite* sprite : sprites) {
-        if (!sprite->visible)
-            continue;
+    for (const Sprite* sprite : runOrder.arrange(sprites, offset.x, offset.y, viewWidth, viewHeight)) {
         const GLuint texture = sprite->image ? sprite->image->textureName() : 0;
         if (!drawing || texture != bound) {
             if (drawing)
