@@ -86,7 +86,7 @@ public:
     Sprite* createImageSprite(Image* image);
     Sprite* createRectSprite(float x, float y, float z, int width, int height);
     void destroySprite(Sprite* sprite);
-    const std::vector<Sprite*>& managedSprites() const { return managed; }
+    const std::vector<Sprite*>& managedSprites();
 
     void createFrames(const std::string& name, int rows, int columns, int frameWidth, int frameHeight,
                       int textureWidth, int textureHeight);
@@ -125,6 +125,8 @@ private:
     // loses a user and is freed with its last.
     void releaseTextImage(Sprite* sprite);
     bool ownedByFrameSet(const TexCoords* texCoords) const;
+    // Closes the gaps destroyed sprites left in the managed list.
+    void dropDestroyedSprites();
     // Puts the managed sprites in drawing order, keeping the order of equal ones.
     void sortSprites();
     // Hands the frame just drawn to the screenshots asked for.
@@ -136,7 +138,8 @@ private:
     };
 
     SDL_Surface* screenSurface = nullptr;
-    std::vector<Sprite*> managed;
+    std::vector<Sprite*> managed; // none where a destroyed sprite was, until the next dropDestroyedSprites
+    std::size_t destroyedSlots = 0;
     std::map<std::string, std::vector<std::unique_ptr<TexCoords>>> frameSets;
     std::map<std::string, Image*> imageCache; // owns the records
     std::vector<TileQuad*>* batch = nullptr;
