@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+float& ParamTable::slot(std::size_t index)
+{
+    return index < blockSize ? firstBlock[index] : moreBlocks[index / blockSize - 1][index % blockSize];
+}
+
 float* ParamTable::find(std::string_view name)
 {
     const auto found = std::find(names.begin(), names.end(), name);
-    if (found == names.end())
-        return nullptr;
-    const auto index = static_cast<std::size_t>(found - names.begin());
-    return &blocks[index / blockSize][index % blockSize];
+    return found == names.end() ? nullptr : &slot(static_cast<std::size_t>(found - names.begin()));
 }
 
 float& ParamTable::get(std::string_view name)
@@ -16,10 +18,10 @@ float& ParamTable::get(std::string_view name)
     if (float* value = find(name))
         return *value;
     const std::size_t index = names.size();
-    if (index % blockSize == 0)
-        blocks.push_back(std::make_unique<float[]>(blockSize));
+    if (index >= blockSize && index % blockSize == 0)
+        moreBlocks.push_back(std::make_unique<float[]>(blockSize));
     names.emplace_back(name);
-    float& value = blocks[index / blockSize][index % blockSize];
+    float& value = slot(index);
     value = 0.0f;
     return value;
 }

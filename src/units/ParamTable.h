@@ -8,7 +8,8 @@
 // The named float parameters of one unit. A unit has a dozen or so, read
 // many times per step: a scan of one short contiguous table is cheaper than
 // a walk down a tree of nodes spread over the heap. Values sit in blocks that
-// never move, so a reference handed out stays valid while names are added.
+// never move, so a reference handed out stays valid while names are added;
+// the first block is part of the table, so the unit holds it.
 class ParamTable {
 public:
     // The value, created as 0 when absent.
@@ -19,6 +20,9 @@ public:
 private:
     static constexpr std::size_t blockSize = 16;
 
+    float& slot(std::size_t index);
+
     std::vector<std::string> names; // in the order they were added
-    std::vector<std::unique_ptr<float[]>> blocks;
+    float firstBlock[blockSize] = {};
+    std::vector<std::unique_ptr<float[]>> moreBlocks;
 };
