@@ -37,6 +37,8 @@ bool Graphics::setScreen(SDL_Surface* surface)
 
 void Graphics::initGl(int width, int height)
 {
+    viewWidth = width;
+    viewHeight = height;
     glEnable(GL_TEXTURE_2D);
     glViewport(0, 0, width, height);
     glClear(GL_COLOR_BUFFER_BIT);

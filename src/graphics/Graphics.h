@@ -3,6 +3,7 @@
 #include "graphics/AtlasSquare.h"
 #include "graphics/Font.h"
 #include "graphics/Image.h"
+#include "graphics/RunOrder.h"
 #include "graphics/ScreenshotWriter.h"
 #include "graphics/Sprite.h"
 #include "graphics/TexCoords.h"
@@ -85,7 +86,7 @@ public:
     Sprite* createImageSprite(Image* image);
     Sprite* createRectSprite(float x, float y, float z, int width, int height);
     void destroySprite(Sprite* sprite);
-    const std::vector<Sprite*>& managedSprites() const { return managed; }
+    const std::vector<Sprite*>& managedSprites();
 
     void createFrames(const std::string& name, int rows, int columns, int frameWidth, int frameHeight,
                       int textureWidth, int textureHeight);
@@ -94,7 +95,9 @@ public:
     void setTileBatch(std::vector<TileQuad*>* cells);
     std::vector<TileQuad*>* tileBatch() const { return batch; }
     void drawTileBatch(std::vector<TileQuad*>* cells);
-    // Draws the visible sprites in list order. Consecutive sprites of one
+    // Draws the visible sprites as they would be drawn in list order, one
+    // after the other. Sprites of one texture are brought together where no
+    // pixel can change by it (see RunOrder); consecutive sprites of one
     // texture share a glBegin/glEnd; the texture is bound and the colour set
     // only when they change.
     void drawSprites(const std::vector<Sprite*>& sprites);
@@ -122,6 +125,8 @@ private:
     // loses a user and is freed with its last.
     void releaseTextImage(Sprite* sprite);
     bool ownedByFrameSet(const TexCoords* texCoords) const;
+    // Closes the gaps destroyed sprites left in the managed list.
+    void dropDestroyedSprites();
     // Puts the managed sprites in drawing order, keeping the order of equal ones.
     void sortSprites();
     // Hands the frame just drawn to the screenshots asked for.
@@ -133,11 +138,15 @@ private:
     };
 
     SDL_Surface* screenSurface = nullptr;
-    std::vector<Sprite*> managed;
+    std::vector<Sprite*> managed; // none where a destroyed sprite was, until the next dropDestroyedSprites
+    std::size_t destroyedSlots = 0;
     std::map<std::string, std::vector<std::unique_ptr<TexCoords>>> frameSets;
     std::map<std::string, Image*> imageCache; // owns the records
     std::vector<TileQuad*>* batch = nullptr;
     ViewOffset offset;
+    int viewWidth = 0; // the window's size in pixels, from initGl
+    int viewHeight = 0;
+    RunOrder runOrder;
     std::map<std::string, std::map<int, std::unique_ptr<Font>>> fonts;
     std::map<const Font*, std::map<std::string, Image*>> textCache; // owns the records
     // How many sprites show each cached text picture.

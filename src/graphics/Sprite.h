@@ -4,6 +4,7 @@
 #include "graphics/Image.h"
 #include "graphics/TexCoords.h"
 
+#include <cstddef>
 #include <memory>
 
 // The four corners of a drawn rectangle (0 top left, 1 bottom left, 2 top
@@ -43,4 +44,10 @@ struct Sprite {
 
     Color ownColor;
     std::unique_ptr<Image> ownedImage; // the copy a sprite made from an image name keeps
+
+private:
+    friend class Graphics;
+    static constexpr std::size_t unmanaged = static_cast<std::size_t>(-1);
+    // Its place in the managed list, so that destroying it needs no search.
+    std::size_t managedSlot = unmanaged;
 };

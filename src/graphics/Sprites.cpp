@@ -79,8 +79,10 @@ Sprite* Graphics::createSprite(float x, float y, float z, float srcX, float srcY
     sprite->height = static_cast<float>(height);
     // The quad stays corner-based until the next move.
     sprite->centred = centred;
-    if (managedSprite)
+    if (managedSprite) {
+        sprite->managedSlot = managed.size();
         managed.push_back(sprite);
+    }
     return sprite;
 }
 
@@ -118,9 +120,12 @@ void Graphics::destroySprite(Sprite* sprite)
         return;
     if (sprite->texCoords && !ownedByFrameSet(sprite->texCoords))
         delete sprite->texCoords;
-    const auto found = std::find(managed.begin(), managed.end(), sprite);
-    if (found != managed.end())
-        managed.erase(found);
+    // Erasing here would cost a search and a shift of the list per sprite:
+    // the gap is closed once for all before the list is next read.
+    if (sprite->managedSlot != Sprite::unmanaged) {
+        managed[sprite->managedSlot] = nullptr;
+        ++destroyedSlots;
+    }
     delete sprite;
 }
 
@@ -174,29 +179,60 @@ TexCoords* Graphics::getFrame(const std::string& name, unsigned index)
 
 // ---- order and drawing ----
 
+const std::vector<Sprite*>& Graphics::managedSprites()
+{
+    dropDestroyedSprites();
+    return managed;
+}
+
+void Graphics::dropDestroyedSprites()
+{
+    if (destroyedSlots == 0)
+        return;
+    managed.erase(std::remove(managed.begin(), managed.end(), nullptr), managed.end());
+    destroyedSlots = 0;
+    for (std::size_t i = 0; i < managed.size(); ++i)
+        managed[i]->managedSlot = i;
+}
+
+namespace {
+
+bool drawnBefore(const Sprite* a, const Sprite* b)
+{
+    return Graphics::drawsBefore(a->quad.z, a->y, a->x, b->quad.z, b->y, b->x);
+}
+
+// An insertion sort, which costs about one pass over an order that barely
+// changed; false, with the sprites still all there, when it gave up because
+// the order changed a lot.
+bool sortNearlySorted(std::vector<Sprite*>& sprites)
+{
+    size_t budget = 8 * sprites.size() + 64;
+    for (size_t i = 1; i < sprites.size(); ++i) {
+        Sprite* sprite = sprites[i];
+        size_t j = i;
+        for (; j > 0 && drawnBefore(sprite, sprites[j - 1]); --j) {
+            if (budget-- == 0) {
+                sprites[j] = sprite;
+                return false;
+            }
+            sprites[j] = sprites[j - 1];
+        }
+        sprites[j] = sprite;
+    }
+    return true;
+}
+
+} // namespace
+
 void Graphics::sortSprites()
 {
-    const auto before = [](const Sprite* a, const Sprite* b) {
-        return drawsBefore(a->quad.z, a->y, a->x, b->quad.z, b->y, b->x);
-    };
-    // The list keeps last frame's order, which moving units change little:
-    // an insertion sort then costs about one pass. When the order changed a
-    // lot it gives up early for a full sort.
-    const size_t count = managed.size();
-    size_t budget = 8 * count + 64;
-    for (size_t i = 1; i < count; ++i) {
-        Sprite* sprite = managed[i];
-        size_t j = i;
-        for (; j > 0 && before(sprite, managed[j - 1]); --j) {
-            if (budget-- == 0) {
-                managed[j] = sprite;
-                std::stable_sort(managed.begin(), managed.end(), before);
-                return;
-            }
-            managed[j] = managed[j - 1];
-        }
-        managed[j] = sprite;
-    }
+    dropDestroyedSprites();
+    // The list keeps last frame's order, which moving units change little.
+    if (!sortNearlySorted(managed))
+        std::stable_sort(managed.begin(), managed.end(), [](const Sprite* a, const Sprite* b) { return drawnBefore(a, b); });
+    for (std::size_t i = 0; i < managed.size(); ++i)
+        managed[i]->managedSlot = i;
 }
 
 void Graphics::setTileBatch(std::vector<TileQuad*>* cells)
@@ -235,9 +271,7 @@ void Graphics::drawSprites(const std::vector<Sprite*>& sprites)
     bool drawing = false;
     GLuint bound = 0;
     Color colour;
-    for (const Sprite* sprite : sprites) {
-        if (!sprite->visible)
-            continue;
+    for (const Sprite* sprite : runOrder.arrange(sprites, offset.x, offset.y, viewWidth, viewHeight)) {
         const GLuint texture = sprite->image ? sprite->image->textureName() : 0;
         if (!drawing || texture != bound) {
             if (drawing)

@@ -53,27 +53,6 @@ float Unit::distanceTo(const Unit* other) const
     return std::sqrt(dx * dx + dy * dy);
 }
 
-float& Unit::param(const std::string& paramName)
-{
-    return params[paramName];
-}
-
-float* Unit::findParam(const std::string& paramName)
-{
-    const auto found = params.find(paramName);
-    return found == params.end() ? nullptr : &found->second;
-}
-
-void Unit::setParam(const std::string& paramName, float value)
-{
-    param(paramName) = value;
-}
-
-void Unit::addToParam(const std::string& paramName, float value)
-{
-    param(paramName) += value;
-}
-
 void Unit::setScale(float s)
 {
     scale = s;

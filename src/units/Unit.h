@@ -2,8 +2,8 @@
 
 #include "config/LuaScript.h"
 #include "units/AnimationRecord.h"
+#include "units/ParamTable.h"
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -35,11 +35,11 @@ public:
     float distanceTo(const Unit* other) const;
 
     // The stored value, created as 0 when absent; it never moves while the unit lives.
-    float& param(const std::string& paramName);
+    float& param(std::string_view paramName) { return params.get(paramName); }
     // The stored value, or none when the unit has no parameter of that name.
-    float* findParam(const std::string& paramName);
-    void setParam(const std::string& paramName, float value);
-    void addToParam(const std::string& paramName, float value);
+    float* findParam(std::string_view paramName) { return params.find(paramName); }
+    void setParam(std::string_view paramName, float value) { params.get(paramName) = value; }
+    void addToParam(std::string_view paramName, float value) { params.get(paramName) += value; }
 
     // Sizes the sprite to s times the frame size.
     void setScale(float s);
@@ -73,7 +73,7 @@ protected:
         return LuaScript::instance()->get(field, name, kind, out);
     }
 
-    std::map<std::string, float> params;
+    ParamTable params;
     unsigned id = 0;
     std::string name;
     int frame = 0;

@@ -433,62 +433,111 @@ TEST_F(DrawnFrame, TexturedSpriteShowsTheTopRowAtTheTopAndMirrors)
 }
 
 // Sprites of two textures and plain rectangles, interleaved, tinted, scaled,
-// some hidden, some placed in the window: drawn together they must give the
-// very pixels they give drawn one at a time, each with its own bind, colour
-// and glBegin/glEnd.
-TEST_F(DrawnFrame, BatchedSpritesGiveTheSamePixelsAsSpritesDrawnOneByOne)
-{
-    Graphics& graphics = Graphics::instance();
-    SDL_Surface* surface = SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 4, 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
-    ASSERT_NE(surface, nullptr);
-    for (int i = 0; i < 16; ++i)
-        static_cast<Uint32*>(surface->pixels)[i] = i % 3 ? 0x80FFC000 : 0xFF2040A0;
-    Image* stripes = graphics.createTexture(surface);
-    SDL_FreeSurface(surface);
-    Image tinted = *quadrants;
-    tinted.color = {255, 128, 64, 200};
+// some hidden, some placed in the window: drawn together (regrouped by
+// texture where they cannot touch) they must give the very pixels they give
+// drawn one at a time, each with its own bind, colour and glBegin/glEnd.
+class SceneFrame : public DrawnFrame {
+protected:
+    void SetUp() override
+    {
+        DrawnFrame::SetUp();
+        SDL_Surface* surface =
+            SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 4, 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
+        ASSERT_NE(surface, nullptr);
+        for (int i = 0; i < 16; ++i)
+            static_cast<Uint32*>(surface->pixels)[i] = i % 3 ? 0x80FFC000 : 0xFF2040A0;
+        stripes = Graphics::instance().createTexture(surface);
+        SDL_FreeSurface(surface);
+        tinted = *quadrants;
+        tinted.color = {255, 128, 64, 200};
+    }
 
-    std::vector<SpritePtr> owned;
-    std::vector<Sprite*> scene;
-    for (int i = 0; i < 48; ++i) {
-        const float x = static_cast<float>(40 + (i * 37) % 600);
-        const float y = static_cast<float>(60 + (i * 53) % 400);
+    void TearDown() override
+    {
+        Graphics::instance().freeImage(stripes);
+        DrawnFrame::TearDown();
+    }
+
+    // The scene's i-th sprite at (x, y) and depth z, drawn w by h.
+    Sprite* add(int i, float x, float y, float z, float w, float h)
+    {
         Image* images[] = {nullptr, quadrants, stripes, &tinted};
         Image* image = images[i % 4];
-        SpritePtr sprite(graphics.createSprite(x, y, static_cast<float>(i % 3), 0, 0, image ? 4 : 30, image ? 4 : 30,
-                                               image, i % 5 == 0, false, false));
-        sprite->setSize(static_cast<float>(20 + i % 7 * 9), static_cast<float>(18 + i % 5 * 11));
+        SpritePtr sprite(Graphics::instance().createSprite(x, y, z, 0, 0, image ? 4 : 30, image ? 4 : 30, image,
+                                                           i % 5 == 0, false, false));
+        sprite->setSize(w, h);
         if (!image) {
             sprite->color->red = 40 * (i % 6);
-            sprite->color->alpha = 120 + i;
+            sprite->color->alpha = 120 + i % 130;
         }
         sprite->visible = i % 11 != 3;
         sprite->screenFixed = i % 2 == 0;
         scene.push_back(sprite.get());
         owned.push_back(std::move(sprite));
+        return scene.back();
     }
-    const auto frame = [] {
+
+    static std::vector<std::uint32_t> frame()
+    {
         std::vector<std::uint32_t> pixels(800 * 600);
         glReadPixels(0, 0, 800, 600, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         return pixels;
-    };
+    }
 
-    render(scene, nullptr, 30, -20);
-    const std::vector<std::uint32_t> batched = frame();
-    graphics.beginFrame();
-    graphics.translateView(30, -20, 0);
-    for (Sprite* sprite : scene)
-        graphics.drawSprites({sprite});
-    glFinish();
-    const std::vector<std::uint32_t> single = frame();
+    void expectSamePixelsAsOneByOne(int viewX, int viewY)
+    {
+        render(scene, nullptr, viewX, viewY);
+        const std::vector<std::uint32_t> batched = frame();
+        Graphics& graphics = Graphics::instance();
+        graphics.beginFrame();
+        graphics.translateView(viewX, viewY, 0);
+        for (Sprite* sprite : scene)
+            graphics.drawSprites({sprite});
+        glFinish();
+        const std::vector<std::uint32_t> single = frame();
 
-    size_t differing = 0;
-    for (size_t i = 0; i < batched.size(); ++i)
-        differing += batched[i] != single[i];
-    EXPECT_EQ(differing, 0u);
-    EXPECT_NE(std::count(batched.begin(), batched.end(), batched.front()), static_cast<long>(batched.size()))
-        << "the scene drew nothing";
-    graphics.freeImage(stripes);
+        size_t differing = 0;
+        for (size_t i = 0; i < batched.size(); ++i)
+            differing += batched[i] != single[i];
+        EXPECT_EQ(differing, 0u);
+        EXPECT_NE(std::count(batched.begin(), batched.end(), batched.front()), static_cast<long>(batched.size()))
+            << "the scene drew nothing";
+    }
+
+    Image* stripes = nullptr;
+    Image tinted;
+    std::vector<SpritePtr> owned;
+    std::vector<Sprite*> scene;
+};
+
+TEST_F(SceneFrame, BatchedSpritesGiveTheSamePixelsAsSpritesDrawnOneByOne)
+{
+    for (int i = 0; i < 48; ++i)
+        add(i, static_cast<float>(40 + (i * 37) % 600), static_cast<float>(60 + (i * 53) % 400),
+            static_cast<float>(i % 3), static_cast<float>(20 + i % 7 * 9), static_cast<float>(18 + i % 5 * 11));
+    expectSamePixelsAsOneByOne(30, -20);
+}
+
+// Many sprites in a sorted order, as endFrame gives them: crowds that touch,
+// loners, neighbours a pixel apart or sharing an edge, fractional sizes
+// (units are drawn at odd scales) and sprites reaching out of the window,
+// where the regrouping moves the most.
+TEST_F(SceneFrame, RegroupedCrowdsGiveTheSamePixelsAsSpritesDrawnOneByOne)
+{
+    for (int i = 0; i < 600; ++i) {
+        const float scale = 0.35f + static_cast<float>(i % 8) * 0.137f;
+        const float x = static_cast<float>((i * 7919) % 900) - 60.5f + static_cast<float>(i % 3) * 0.25f;
+        const float y = static_cast<float>((i * 104729) % 700) - 50.0f + static_cast<float>(i % 5) * 0.4f;
+        add(i, x, y, 1, 40 * scale, 30 * scale);
+    }
+    // Edge to edge and one pixel apart.
+    add(1, 300, 300, 1, 16, 16);
+    add(2, 316, 300, 1, 16, 16);
+    add(1, 333, 300, 1, 16, 16);
+    std::stable_sort(scene.begin(), scene.end(), [](const Sprite* a, const Sprite* b) {
+        return Graphics::drawsBefore(a->quad.z, a->y, a->x, b->quad.z, b->y, b->x);
+    });
+    expectSamePixelsAsOneByOne(-13, 7);
 }
 
 TEST_F(DrawnFrame, SpriteFromAnImageNameKeepsItsOwnCopy)
