@@ -1,6 +1,6 @@
 -- The config library. It loads config files into its tables and answers the
--- program's questions about them through six global functions; everything
--- else stays local to this file. The file format is described in
+-- program's questions about them through global functions; everything else
+-- stays local to this file. The file format is described in
 -- docs/configs.md.
 
 local stdout = io.stdout
@@ -17,10 +17,15 @@ readConfigFile = nil
 -- the names of that type in the order they were first loaded.
 local configs = {}
 local names = {}
+-- origins[type][name] is the path of the file the config came from, and
+-- reports lists every refusal as printed; both serve the data checker.
+local origins = {}
+local reports = {}
 
 local function report(path, text)
     stdout:write("3: Config file ", path, text, "\n")
     stdout:flush()
+    reports[#reports + 1] = { path, text }
 end
 
 local memoryError = "not enough memory"
@@ -160,13 +165,15 @@ local function namedConfigs(path, kind, found)
     return byName
 end
 
-local function take(kind, name, fields)
+local function take(path, kind, name, fields)
     local ofKind = configs[kind]
     if not ofKind then
         ofKind = {}
         configs[kind] = ofKind
         names[kind] = {}
+        origins[kind] = {}
     end
+    origins[kind][name] = path
     if ofKind[name] == nil then
         local list = names[kind]
         list[#list + 1] = name
@@ -214,7 +221,7 @@ function load(path)
         return 0
     end
     for i = 1, #kinds do
-        take(kinds[i], taken[i], fieldTables[i])
+        take(path, kinds[i], taken[i], fieldTables[i])
     end
     return #kinds
 end
@@ -276,6 +283,27 @@ function getSubconfigs(kind)
     local list = {}
     for i, name in ipairs(names[kind] or list) do
         list[i] = configs[kind][name]
+    end
+    return list
+end
+
+-- The path of the file a config was last taken from, or nil.
+function getOrigin(kind, name)
+    local ofKind = origins[kind]
+    return ofKind and ofKind[name]
+end
+
+-- The config types loaded, sorted.
+function getTypes()
+    return sortedKeys(configs)
+end
+
+-- Every refusal so far: the file's path and what was printed after it, in
+-- turn.
+function getReports()
+    local list = {}
+    for i, entry in ipairs(reports) do
+        list[2 * i - 1], list[2 * i] = entry[1], entry[2]
     end
     return list
 end

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 Settings settings;
 
@@ -53,6 +54,14 @@ bool Settings::load()
     LuaScript* config = LuaScript::instance();
     if (!config->loadAllConfigs("config"))
         return false;
+    // Without its settings config the game would open a window of fallback
+    // values with no key bindings, which nothing could close.
+    std::vector<std::string> names;
+    config->getSubconfigsList("general", &names);
+    if (std::find(names.begin(), names.end(), "general") == names.end()) {
+        debug(1, "No config \"general\" of type \"general\" was loaded: the game has no settings.\n");
+        return false;
+    }
 
     readChecked(settingRanges::windowsWidth, &windows_width);
     readChecked(settingRanges::windowsHeight, &windows_height);

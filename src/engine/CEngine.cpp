@@ -1,10 +1,12 @@
 #include "engine/CEngine.h"
 
-#include "core/Debug.h"
+#include "config/LuaScript.h"
 #include "config/Settings.h"
+#include "core/Debug.h"
+#include "core/DirectoryListing.h"
 #include "core/StepClock.h"
-#include "graphics/Graphics.h"
 #include "engine/InputCode.h"
+#include "graphics/Graphics.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,7 +46,9 @@ void CEngine::init()
     debug(3, "Loading defaults.\n");
     if (!settings.load()) {
         debug(1, "Loading default configuration failed. Exiting.");
-        explainMissingData();
+        // A settings folder that exists had its failure reported already.
+        if (!DirectoryListing().open(LuaScript::configsDirectory()))
+            explainMissingData();
         std::exit(1);
     }
 

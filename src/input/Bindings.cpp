@@ -83,6 +83,14 @@ std::string Bindings::keyName(int code) const
     return name == keyNames.end() ? std::string() : name->second;
 }
 
+bool Bindings::isKeyName(const std::string& name) const
+{
+    for (const auto& entry : keyNames)
+        if (entry.second == name)
+            return true;
+    return false;
+}
+
 void Bindings::dispatch(int code, std::int16_t pressed)
 {
     // Codes without a name cannot be bound.

@@ -23,6 +23,8 @@ public:
 
     // The name of an input code, or the empty text when it has none.
     std::string keyName(int code) const;
+    // Whether some input code has this name.
+    bool isKeyName(const std::string& name) const;
 
 private:
     // A direction action: the player's setDirection.

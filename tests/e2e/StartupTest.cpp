@@ -71,6 +71,29 @@ TEST(Startup, EndsWithCodeOneWhenTheConfigsFolderIsMissing)
         << game.report();
 }
 
+// A settings file that cannot be loaded is the first failure reported, and
+// the game ends: without settings it would have no bindings to close it by.
+TEST(Startup, EndsWithCodeOneWhenTheSettingsConfigFailsToLoad)
+{
+    GameFolder folder;
+    folder.writeMinimalGame();
+    folder.write("data/defs/general.config", "general = { general = { windows_width = 800,, } }\n");
+    GameProcess game(folder.path());
+    ASSERT_TRUE(game.start());
+
+    ASSERT_TRUE(game.waitForExit()) << game.report();
+    EXPECT_EQ(game.exitCode(), 1) << game.report();
+    EXPECT_EQ(game.output(), "3: Loading defaults.\n"
+                             "3: Loading config\n"
+                             "3: Config file data/defs/general.config failed: data/defs/general.config:1: "
+                             "unexpected symbol near ','\n"
+                             "3: Loaded 1 from 1 config files.\n"
+                             "1: No config \"general\" of type \"general\" was loaded: the game has no settings.\n"
+                             "1: Loading default configuration failed. Exiting.")
+        << game.report();
+    EXPECT_EQ(game.errors(), "") << game.report();
+}
+
 // Without a display the game says so, instead of trying a text-mode video
 // driver that fills the terminal with escape codes.
 TEST(Startup, EndsWithCodeOneSayingThatItNeedsADisplay)

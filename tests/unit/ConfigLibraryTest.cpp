@@ -202,7 +202,7 @@ std::set<std::string> globalNames(lua_State* state)
     return found;
 }
 
-TEST_F(ConfigLibraryTest, AddsOnlyItsSixFunctions)
+TEST_F(ConfigLibraryTest, AddsOnlyItsOwnFunctions)
 {
     folder.write("t.config", "t = { a = {} }\nhelper = 1");
     load("t.config");
@@ -212,8 +212,8 @@ TEST_F(ConfigLibraryTest, AddsOnlyItsSixFunctions)
     for (const std::string& name : globalNames(state))
         if (!globalNames(plain.luaState()).count(name))
             added.insert(name);
-    EXPECT_EQ(added, (std::set<std::string>{"get", "getOneFromSeveral", "getSubconfigs", "getSubconfigsLength",
-                                            "getSubconfigsList"}));
+    EXPECT_EQ(added, (std::set<std::string>{"get", "getOneFromSeveral", "getOrigin", "getReports", "getSubconfigs",
+                                            "getSubconfigsLength", "getSubconfigsList", "getTypes"}));
     lua_getglobal(state, "load");
     EXPECT_EQ(lua_type(state, -1), LUA_TFUNCTION);
     EXPECT_FALSE(lua_iscfunction(state, -1));

@@ -1,0 +1,35 @@
+#include "check/CheckData.h"
+
+#include "config/LuaScript.h"
+
+std::vector<std::string> CheckData::types() const
+{
+    std::vector<std::string> list;
+    LuaScript::instance()->callFunction("getTypes", nullptr, 0, &list);
+    return list;
+}
+
+const std::vector<std::pair<std::string, ConfigValue>>& CheckData::configs(const std::string& type)
+{
+    auto found = byType.find(type);
+    if (found != byType.end())
+        return found->second;
+    std::vector<std::string> names;
+    std::vector<ConfigValue> fields;
+    LuaScript* config = LuaScript::instance();
+    config->getSubconfigsList(type, &names);
+    const char* args[] = {type.c_str()};
+    config->callFunction("getSubconfigs", args, 1, &fields);
+    auto& list = byType[type];
+    for (size_t i = 0; i < names.size() && i < fields.size(); ++i)
+        list.emplace_back(names[i], fields[i]);
+    return list;
+}
+
+const ConfigValue* CheckData::config(const std::string& type, const std::string& name)
+{
+    for (const auto& entry : configs(type))
+        if (entry.first == name)
+            return &entry.second;
+    return nullptr;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "check/ConfigValue.h"
+#include "check/Report.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+// The configs the checker reads, fetched once from the config library with
+// their Lua types, and the report the checks add to.
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+    bool loaded = false; // loaded, with sides that are powers of two
+};
+
+class CheckData {
+public:
+    explicit CheckData(Report& report) : report(report) {}
+
+    std::vector<std::string> types() const;
+    // Names and field tables of a type, in load order.
+    const std::vector<std::pair<std::string, ConfigValue>>& configs(const std::string& type);
+    const ConfigValue* config(const std::string& type, const std::string& name);
+
+    // The size of an image file under images_path, loaded once.
+    ImageSize image(const std::string& name);
+    // Checks an image a config names: a file that cannot be loaded or has a
+    // side that is not a power of two is reported, naming the config. Gives
+    // the size of the picture the game shows instead: the default image's.
+    ImageSize checkImage(const std::vector<std::string>& keys, const std::string& what, const std::string& name);
+
+    Report& report;
+
+private:
+    std::map<std::string, ImageSize> images;
+    std::map<std::string, std::vector<std::pair<std::string, ConfigValue>>> byType;
+};
+
+// The checks, one per part of the data; each adds what it finds.
+void checkFields(CheckData& data);
+void checkSettings(CheckData& data);
+void checkBindings(CheckData& data);
+void checkTiles(CheckData& data);
+void checkRegion(CheckData& data);
+void checkUnits(CheckData& data);
+void checkWidgets(CheckData& data);

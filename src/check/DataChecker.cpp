@@ -1,0 +1,55 @@
+#include "check/DataChecker.h"
+
+#include "check/CheckData.h"
+#include "config/LuaScript.h"
+#include "config/Settings.h"
+
+#include <cstdlib>
+
+namespace {
+
+// A refused file or entry, as the config library printed it: "path" and
+// " failed: path:2: '=' expected near 'x'" or " skipped tiles: ...".
+void reportRefusal(Report& report, const std::string& path, const std::string& text)
+{
+    const std::string failed = " failed: " + path + ":";
+    int line = 1;
+    std::string message = text.substr(1);
+    if (text.compare(0, failed.size(), failed) == 0) {
+        char* end = nullptr;
+        const long number = std::strtol(text.c_str() + failed.size(), &end, 10);
+        if (end != text.c_str() + failed.size() && *end == ':') {
+            line = static_cast<int>(number);
+            message = std::string(end + 1).substr(1);
+        }
+    }
+    const bool whole = text.compare(0, 8, " failed:") == 0 || text.compare(0, 9, " refused:") == 0;
+    report.at(path, line, message + (whole ? "; the game takes nothing from this file." : "; the game skips it."));
+}
+
+} // namespace
+
+bool checkData(std::FILE* out)
+{
+    Report report;
+    LuaScript* config = LuaScript::instance();
+    if (!settings.load()) {
+        report.at("data/defs/", 0, "the folder cannot be read; the game ends at once.");
+    } else {
+        config->loadAllConfigs("player");
+        config->loadAllConfigs("defs");
+        CheckData data(report);
+        checkFields(data);
+        checkSettings(data);
+        checkBindings(data);
+        checkTiles(data);
+        checkRegion(data);
+        checkUnits(data);
+        checkWidgets(data);
+    }
+    std::vector<std::string> refusals;
+    config->callFunction("getReports", nullptr, 0, &refusals);
+    for (size_t i = 0; i + 1 < refusals.size(); i += 2)
+        reportRefusal(report, refusals[i], refusals[i + 1]);
+    return report.print(out);
+}

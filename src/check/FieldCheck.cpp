@@ -1,0 +1,98 @@
+#include "check/CheckData.h"
+#include "check/KnownFields.h"
+
+namespace {
+
+// What the game reads in place of a value of the wrong type, or nullptr when
+// the value is of a type the field takes.
+const char* misread(FieldKind kind, const ConfigValue& value)
+{
+    double number = 0;
+    switch (kind) {
+    case FieldKind::Number:
+        return value.asNumber(&number) ? nullptr : "not a number; the game reads 0";
+    case FieldKind::Text:
+        return value.type == LUA_TSTRING || value.type == LUA_TNUMBER ? nullptr
+                                                                      : "not a text; the game reads the empty text";
+    case FieldKind::Boolean:
+        return value.type == LUA_TBOOLEAN ? nullptr : "not true or false; the game reads false";
+    case FieldKind::Table:
+        return value.type == LUA_TTABLE ? nullptr : "not a table; the game reads nothing from it";
+    case FieldKind::Colour:
+        return value.type == LUA_TTABLE || value.asNumber(&number) ? nullptr
+                                                                    : "not a colour; the game uses none";
+    }
+    return nullptr;
+}
+
+// The type a widget is made as: 1 to 3, anything else a plain widget.
+int widgetType(const ConfigValue& fields)
+{
+    double type = 0;
+    const ConfigValue* value = fields.find("type");
+    if (!value || !value->asNumber(&type))
+        return 0;
+    const int truncated = static_cast<int>(type);
+    return truncated >= 1 && truncated <= 3 ? truncated : 0;
+}
+
+void checkConfig(CheckData& data, const KnownType& type, const std::string& name, const ConfigValue& fields)
+{
+    const std::string what = std::string(type.singular) + " `" + name + "`";
+    const int ofWidgetType = std::string(type.type) == "widget" ? widgetType(fields) : 0;
+    for (const auto& [key, value] : fields.entries) {
+        const std::vector<std::string> keys = {type.type, name, key};
+        const KnownField* field = knownField(type, key);
+        if (!field) {
+            data.report.about(keys, "`" + key + "`: unknown field of a " + type.singular +
+                                        suggestion(key, fieldNames(type), "the game ignores it."));
+        } else if (field->fromWidgetType > ofWidgetType) {
+            data.report.about(keys, "`" + key + "`: a widget of type " + std::to_string(ofWidgetType) +
+                                        " does not read it (from type " + std::to_string(field->fromWidgetType) +
+                                        " on); the game ignores it.");
+        } else if (const char* instead = misread(field->kind, value)) {
+            data.report.about(keys, "`" + key + "` of " + what + " is " + value.described() + ", " + instead + ".");
+        }
+    }
+}
+
+// The config types whose game reads only one config, and its name.
+const char* onlyConfigRead(const std::string& type)
+{
+    if (type == "general")
+        return "general";
+    if (type == "bindings")
+        return "game";
+    if (type == "mapregion")
+        return "test";
+    return nullptr;
+}
+
+} // namespace
+
+void checkFields(CheckData& data)
+{
+    std::vector<std::string> typeNames;
+    for (const KnownType& type : knownTypes())
+        typeNames.push_back(type.type);
+    for (const std::string& typeName : data.types()) {
+        const auto& configs = data.configs(typeName);
+        if (configs.empty())
+            continue;
+        const KnownType* type = knownType(typeName);
+        if (!type) {
+            data.report.about({typeName, configs.front().first},
+                              "`" + typeName + "`: unknown config type" +
+                                  suggestion(typeName, typeNames, "the game ignores its configs."));
+            continue;
+        }
+        const char* only = onlyConfigRead(typeName);
+        for (const auto& [name, fields] : configs) {
+            if (only && name != only)
+                data.report.about({typeName, name}, std::string(type->singular) + " `" + name +
+                                                        "` is never read; the game reads only `" + only + "`.");
+            else
+                checkConfig(data, *type, name, fields);
+        }
+    }
+}

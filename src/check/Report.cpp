@@ -1,0 +1,88 @@
+#include "check/Report.h"
+
+#include "config/LuaScript.h"
+
+#include <algorithm>
+#include <cctype>
+
+void Report::about(const std::vector<std::string>& keys, const std::string& text)
+{
+    std::string file;
+    if (keys.size() >= 2) {
+        const char* args[] = {keys[0].c_str(), keys[1].c_str()};
+        LuaScript::instance()->callFunction("getOrigin", args, 2, &file);
+    }
+    if (file.empty()) {
+        at("(no file)", 0, text);
+        return;
+    }
+    auto found = scanned.find(file);
+    if (found == scanned.end()) {
+        found = scanned.emplace(file, SourceLines()).first;
+        found->second.scan(file);
+    }
+    at(file, found->second.lineOf(keys), text);
+}
+
+void Report::at(const std::string& file, int line, const std::string& text)
+{
+    findings.push_back({file, line, text});
+}
+
+bool Report::print(std::FILE* out) const
+{
+    std::vector<Finding> sorted = findings;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Finding& a, const Finding& b) {
+        return a.file != b.file ? a.file < b.file : a.line < b.line;
+    });
+    for (const Finding& finding : sorted)
+        std::fprintf(out, "%s:%d: %s\n", finding.file.c_str(), finding.line, finding.text.c_str());
+    std::fflush(out);
+    return findings.empty();
+}
+
+namespace {
+
+// Edits between two names, a swap of neighbouring letters counting as one:
+// the commonest typo ("imgae") should be the nearest.
+size_t editDistance(const std::string& a, const std::string& b)
+{
+    std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
+    for (size_t i = 0; i <= a.size(); ++i)
+        d[i][0] = i;
+    for (size_t j = 0; j <= b.size(); ++j)
+        d[0][j] = j;
+    for (size_t i = 1; i <= a.size(); ++i)
+        for (size_t j = 1; j <= b.size(); ++j) {
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    return d[a.size()][b.size()];
+}
+
+} // namespace
+
+std::string nearestName(const std::string& name, const std::vector<std::string>& names)
+{
+    // Close: at most a third of the name changed, or two letters of a short one.
+    size_t best = std::max<size_t>(2, name.size() / 3) + 1;
+    std::string nearest;
+    for (const std::string& candidate : names) {
+        const size_t distance = editDistance(name, candidate);
+        if (distance < best) {
+            best = distance;
+            nearest = candidate;
+        }
+    }
+    return nearest;
+}
+
+std::string suggestion(const std::string& name, const std::vector<std::string>& names, std::string consequence)
+{
+    const std::string nearest = nearestName(name, names);
+    if (nearest.empty())
+        return "; " + consequence;
+    consequence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(consequence[0])));
+    return "; did you mean `" + nearest + "`? " + consequence;
+}

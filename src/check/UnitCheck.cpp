@@ -1,0 +1,84 @@
+#include "check/CheckData.h"
+
+#include "units/AnimationRecord.h"
+#include "units/DynamicUnit.h"
+
+namespace {
+
+int integer(const ConfigValue& fields, const char* key)
+{
+    double number = 0;
+    const ConfigValue* value = fields.find(key);
+    return value && value->asNumber(&number) ? static_cast<int>(number) : 0;
+}
+
+void checkAnimation(CheckData& data, const std::string& name, const ConfigValue& fields)
+{
+    const ConfigValue* animation = fields.find("animation");
+    const std::vector<std::string> keys = {"entity", name, "animation"};
+    if (!animation || animation->type != LUA_TTABLE) {
+        data.report.about({"entity", name}, "creature `" + name +
+                                                "` has no `animation`; it shows frame 0 whichever way it walks.");
+        return;
+    }
+    for (const char* direction : DynamicUnit::directionNames) {
+        const ConfigValue* frames = animation->find(direction);
+        if (!frames || !frames->find("1") || !frames->find("2"))
+            data.report.about(keys, "`animation` of creature `" + name + "` gives `" + direction +
+                                        "` no first frame and count; walking that way shows frame 0.");
+    }
+}
+
+void checkSheet(CheckData& data, const std::string& kind, const std::string& name, const ConfigValue& fields)
+{
+    const std::string what = "unit `" + name + "`";
+    const ConfigValue* image = fields.find("image");
+    if (!image || image->text.empty()) {
+        data.report.about({kind, name}, what + " has no `image`; it is drawn as a plain square.");
+        return;
+    }
+    const ImageSize size = data.checkImage({kind, name, "image"}, what, image->text);
+    AnimationRecord record;
+    record.width = integer(fields, "width");
+    record.height = integer(fields, "height");
+    record.imagecols = integer(fields, "imagecols");
+    record.imagerows = integer(fields, "imagerows");
+    if (!frameGridFits(record, size.width, size.height))
+        data.report.about({kind, name, "imagecols"},
+                          std::to_string(record.imagecols) + " x " + std::to_string(record.imagerows) + " frames of " +
+                              std::to_string(record.width) + "x" + std::to_string(record.height) + " pixels of " +
+                              what + " do not fit its " + std::to_string(size.width) + "x" +
+                              std::to_string(size.height) + " image (or are more than " +
+                              std::to_string(maximumFrames) + "); the unit has no frames.");
+}
+
+} // namespace
+
+void checkUnits(CheckData& data)
+{
+    for (const char* kind : {"entity", "plant", "corpse"}) {
+        const auto& configs = data.configs(kind);
+        if (configs.empty())
+            data.report.at(LuaScript::configsDirectory(), 0,
+                           std::string("no unit configs of type `") + kind + "`; no such unit is ever made.");
+        for (const auto& [name, fields] : configs) {
+            const ConfigValue* own = fields.find("name");
+            if (!own || own->text.empty()) {
+                data.report.about({kind, name}, "unit `" + name + "` has no `name`; it reads every further field "
+                                                                  "as 0 or empty.");
+                continue;
+            }
+            // A config may send its units to another one, which holds the rest.
+            if (own->text != name) {
+                if (!data.config(kind, own->text))
+                    data.report.about({kind, name, "name"}, "unit `" + name + "` is sent by `name` to `" + own->text +
+                                                                "`, which is no " + kind +
+                                                                " config; it reads every further field as 0 or empty.");
+                continue;
+            }
+            checkSheet(data, kind, name, fields);
+            if (std::string(kind) == "entity")
+                checkAnimation(data, name, fields);
+        }
+    }
+}

@@ -1,0 +1,158 @@
+// The data checker on the shipped data and on copies of it with one broken
+// file added: its exact findings on standard output and its exit code.
+#include "GameFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <sys/wait.h>
+
+namespace {
+
+struct CheckRun {
+    std::string findings;
+    int exitCode = -1;
+};
+
+// Runs the checker in the folder; the engine's messages on standard error
+// are dropped.
+CheckRun runChecker(const GameFolder& folder)
+{
+    CheckRun run;
+    const std::string command = "cd '" + folder.path() + "' && '" PELLAMORE_CHECKER "' 2>/dev/null </dev/null";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    char buffer[4096];
+    size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        run.findings.append(buffer, read);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+void copyShippedData(const GameFolder& folder)
+{
+    std::filesystem::copy(PELLAMORE_SOURCE_DIR "/data", folder.full("data"), std::filesystem::copy_options::recursive);
+}
+
+TEST(Checker, ShippedDataIsClean)
+{
+    GameFolder folder;
+    copyShippedData(folder);
+    const CheckRun run = runChecker(folder);
+    EXPECT_EQ(run.findings, "");
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+struct BrokenData {
+    const char* name;
+    std::function<void(const GameFolder&)> breakData;
+    std::string findings;
+};
+
+void PrintTo(const BrokenData& data, std::ostream* out)
+{
+    *out << data.name;
+}
+
+// A file sorting after the shipped ones, so its configs replace theirs.
+std::function<void(const GameFolder&)> extraFile(const std::string& content)
+{
+    return [content](const GameFolder& folder) { folder.write("data/defs/zz.defs", content); };
+}
+
+class BrokenDataTest : public testing::TestWithParam<BrokenData> {};
+
+TEST_P(BrokenDataTest, ReportsEachFallbackWithItsLine)
+{
+    GameFolder folder;
+    copyShippedData(folder);
+    GetParam().breakData(folder);
+    const CheckRun run = runChecker(folder);
+    EXPECT_EQ(run.findings, GetParam().findings);
+    EXPECT_EQ(run.exitCode, 1);
+}
+
+const BrokenData brokenData[] = {
+    {"FieldsAndTypes",
+     extraFile("tiles = {\n"
+               "  [\"1\"] = { name = \"1\", imge = \"terrain.png\",\n"
+               "            passability = \"fast\", backing = 1 },\n"
+               "}\n"
+               "entity = { wolf = { name = \"wolf\", meeting = 1, hp = \"fifty\",\n"
+               "  image = \"wolf.png\", width = 127, height = 127, imagecols = 4, imagerows = 8 } }\n"),
+     "data/defs/zz.defs:2: `imge`: unknown field of a tile; did you mean `image`? The game ignores it.\n"
+     "data/defs/zz.defs:2: tile `1` has no `image`; it shows the default image default.png.\n"
+     "data/defs/zz.defs:3: `backing` of tile `1` is the number 1, not true or false; the game reads false.\n"
+     "data/defs/zz.defs:3: `passability` of tile `1` is the text \"fast\", not a number; the game reads 0.\n"
+     "data/defs/zz.defs:5: `hp` of creature `wolf` is the text \"fifty\", not a number; the game reads 0.\n"
+     "data/defs/zz.defs:5: creature `wolf` has no `animation`; it shows frame 0 whichever way it walks.\n"},
+    {"Images",
+     [](const GameFolder& folder) {
+         folder.writeImage("data/images/odd.png", 100, 64);
+         folder.write("data/defs/zz.defs",
+                      "plant = {\n"
+                      "  berrybush = { name = \"berrybush\", meeting = 1, image = \"odd.png\", width = 47, height = 47,\n"
+                      "                imagecols = 1, imagerows = 1 },\n"
+                      "  mushroom = { name = \"mushroom\", meeting = 1, image = \"gone.png\", width = 47, height = 47,\n"
+                      "               imagecols = 4, imagerows = 4 },\n"
+                      "}\n");
+     },
+     "data/defs/zz.defs:2: image data/images/odd.png of unit `berrybush` is 100x64 pixels, not powers of two; the game "
+     "shows the default image default.png instead.\n"
+     "data/defs/zz.defs:4: image data/images/gone.png of unit `mushroom` cannot be loaded; the game shows the default "
+     "image default.png instead.\n"
+     "data/defs/zz.defs:5: 4 x 4 frames of 47x47 pixels of unit `mushroom` do not fit its 64x64 image (or are more "
+     "than 4096); the unit has no frames.\n"},
+    {"KeysAndActions",
+     extraFile("bindings = { game = { keys = {\n"
+               "  esc = \"exti\",\n"
+               "  spce = \"attack\",\n"
+               "  [\"f12\"] = \"fly\",\n"
+               "} } }\n"),
+     "data/defs/zz.defs:2: `esc` is bound to the text \"exti\", which is no action; did you mean `exit`? The key does "
+     "nothing.\n"
+     "data/defs/zz.defs:3: `spce`: no key has this name; the binding does nothing.\n"
+     "data/defs/zz.defs:4: `f12` is bound to the text \"fly\", which is no action; the key does nothing.\n"},
+    {"TileIdsAndRegion",
+     extraFile("tiles = { [\"10\"] = { name = \"10\", image = \"terrain.png\", passability = 1 },\n"
+               "  [\"3b\"] = { name = \"3\", image = \"terrain.png\", passability = 1 } }\n"
+               "mapregion = { test = { tiles = {\n"
+               "  { type = 9, x = 0, y = 0 },\n"
+               "  { x = 1, y = 0, tpye = 1 },\n"
+               "} } }\n"),
+     "data/defs/zz.defs:1: no tile has the id 9 (tile ids run up to 10); map cells of that id show the empty tile.\n"
+     "data/defs/zz.defs:2: tile id 3 is given by tiles `3` and `3b`; the map shows one of them for both.\n"
+     "data/defs/zz.defs:4: record 1 of map region `test` names the tile id 9, which no tile has; the cell shows the "
+     "empty tile.\n"
+     "data/defs/zz.defs:5: `tpye`: unknown field of a map record; did you mean `type`? The game ignores it.\n"
+     "data/defs/zz.defs:5: record 2 of map region `test` has no `type`; the game skips it.\n"},
+    {"WidgetsAndFonts",
+     extraFile("widget = {\n"
+               "  loop = { type = 2, name = \"loop\", font = \"NoSuchFont\", fontsize = 9,\n"
+               "          children = { \"loop\", \"missing\" } },\n"
+               "}\n"),
+     "data/defs/zz.defs:2: font /usr/share/fonts/truetype/dejavu/NoSuchFont.ttf of widget `loop` cannot be loaded; "
+     "the widget shows no text.\n"
+     "data/defs/zz.defs:3: `children` of widget `loop` names `loop`, which is itself or one of its parents; the game "
+     "does not load it again.\n"
+     "data/defs/zz.defs:3: `children` of widget `loop` names `missing`, which is no widget config; the game adds an "
+     "empty widget in its place.\n"},
+    {"BrokenFileAndUnknownType",
+     [](const GameFolder& folder) {
+         folder.write("data/defs/bad.defs", "tiles = {\n  [\"9\"] = \n");
+         folder.write("data/defs/zz.defs", "-- a typo in the type\ntile = { [\"9\"] = { name = \"9\" } }\n");
+     },
+     "data/defs/bad.defs:3: unexpected symbol near '<eof>'; the game takes nothing from this file.\n"
+     "data/defs/zz.defs:2: `tile`: unknown config type; did you mean `tiles`? The game ignores its configs.\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Checker, BrokenDataTest, testing::ValuesIn(brokenData),
+                         [](const testing::TestParamInfo<BrokenData>& info) { return std::string(info.param.name); });
+
+} // namespace
