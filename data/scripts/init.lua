@@ -14,8 +14,8 @@ SetCameraTarget(player)
 LoadAllConfigs("defs")
 
 -- Neighbours to start with, on open ground: a script thread walks rings
--- around the player's creature and stops at every spot whose cell lets a
--- walker through, reading the tiles and the region from the world file as
+-- around the player's creature and stops at every spot whose cell a walker
+-- crosses at nearly full pace (no water, no rock), reading the tiles and the region from the world file as
 -- the map does. So an author who moves the lake or a rock never puts a
 -- creature into it. The spawner adds more out of sight.
 local function loadWorld(path)
@@ -34,11 +34,11 @@ local tiles, cells = loadWorld("data/defs/world.defs")
 local tileSize = 64
 
 -- The cell holding a world point, as the map finds it (x to the right, y up).
-local function passable(x, y)
+local function open(x, y)
     local gx = math.floor((x + 2 * y) / tileSize)
     local gy = math.floor((2 * y - x) / tileSize)
     local tile = tiles[tostring(cells[gx .. "," .. gy] or 1)]
-    return tile ~= nil and (tile.passability or 0) > 0
+    return tile ~= nil and (tile.passability or 0) >= 0.8
 end
 
 local spot
@@ -49,7 +49,7 @@ local spots = NewThread(function()
             local angle = (step + 0.5 * ring) * 2 * math.pi / 7
             local x = math.floor(radius * math.cos(angle))
             local y = math.floor(0.5 * radius * math.sin(angle))
-            if passable(x, y) then
+            if open(x, y) then
                 spot = { x, y }
                 ThreadWait(0)
             end
