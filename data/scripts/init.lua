@@ -13,12 +13,58 @@ SetCameraTarget(player)
 -- Bindings, tiles, the map region, creatures, plants and corpses.
 LoadAllConfigs("defs")
 
--- A few neighbours to start with; the spawner adds more out of sight.
-for _, unit in ipairs({
-    {2, 220, 90}, {2, -260, -120}, {2, 120, -210},
-    {3, -200, -90}, {3, 170, 180}, {3, -60, -200},
-}) do
-    CreateUnit(unit[1], unit[2], unit[3])
+-- Neighbours to start with, on open ground: a script thread walks rings
+-- around the player's creature and stops at every spot whose cell a walker
+-- crosses at nearly full pace (no water, no rock), reading the tiles and the region from the world file as
+-- the map does. So an author who moves the lake or a rock never puts a
+-- creature into it. The spawner adds more out of sight.
+local function loadWorld(path)
+    local world = {}
+    local chunk = assert(loadfile(path))
+    setfenv(chunk, world)
+    chunk()
+    local cells = {}
+    for _, record in ipairs(world.mapregion.test.tiles) do
+        cells[(record.x or 0) .. "," .. (record.y or 0)] = record.type
+    end
+    return world.tiles, cells
+end
+
+local tiles, cells = loadWorld("data/defs/world.defs")
+local tileSize = 64
+
+-- The cell holding a world point, as the map finds it (x to the right, y up).
+local function open(x, y)
+    local gx = math.floor((x + 2 * y) / tileSize)
+    local gy = math.floor((2 * y - x) / tileSize)
+    local tile = tiles[tostring(cells[gx .. "," .. gy] or 1)]
+    return tile ~= nil and (tile.passability or 0) >= 0.8
+end
+
+local spot
+local spots = NewThread(function()
+    for ring = 1, 10 do
+        local radius = 130 + 60 * ring
+        for step = 0, 6 do
+            local angle = (step + 0.5 * ring) * 2 * math.pi / 7
+            local x = math.floor(radius * math.cos(angle))
+            local y = math.floor(0.5 * radius * math.sin(angle))
+            if open(x, y) then
+                spot = { x, y }
+                ThreadWait(0)
+            end
+        end
+    end
+    spot = nil
+end)
+
+-- Five creatures and six plants, taking turns.
+for _, code in ipairs({ 2, 3, 3, 2, 3, 2, 3, 2, 3, 2, 3 }) do
+    ResumeThread(spots)
+    if not spot then
+        break
+    end
+    CreateUnit(code, spot[1], spot[2])
 end
 
 -- The interface: the frame rate, the part of the day and the player's

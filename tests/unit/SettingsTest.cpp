@@ -24,10 +24,10 @@ TEST_F(SettingsTest, ShippedConfigGivesTheGameItsSettingsAndBindings)
     EXPECT_EQ(settings.widgets_z, 5.0f);
     EXPECT_EQ(settings.map_tile_size, 64);
     EXPECT_EQ(settings.map_default_tile, 1);
-    EXPECT_EQ(settings.day_length, 6);
+    EXPECT_EQ(settings.day_length, 18);
     EXPECT_EQ(settings.action_interval, 1000);
-    EXPECT_EQ(settings.max_spawn, 8);
-    EXPECT_EQ(settings.max_edibles, 12);
+    EXPECT_EQ(settings.max_spawn, 12);
+    EXPECT_EQ(settings.max_edibles, 16);
     EXPECT_EQ(settings.player_dies, 0);
 
     TextRecord keys;
@@ -44,7 +44,14 @@ TEST_F(SettingsTest, ShippedConfigGivesTheGameItsSettingsAndBindings)
                                 {"e", "eat"},
                                 {"tab", "toggleinterface"},
                                 {"f12", "screenshot"},
-                                {"esc", "exit"}}));
+                                {"esc", "exit"},
+                                {"joyaxis00", "left"},
+                                {"joyaxis01", "right"},
+                                {"joyaxis10", "up"},
+                                {"joyaxis11", "down"},
+                                {"joy1", "attack"},
+                                {"joy2", "eat"},
+                                {"joy3", "toggleinterface"}}));
 }
 
 TEST_F(SettingsTest, UnsetKeysStayZeroOrEmpty)

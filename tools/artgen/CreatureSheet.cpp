@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr int frameSize = 127;
+// Drawn at about a third of this at the start, a creature still shows
+// some 50 pixels tall.
+constexpr int frameSize = 191;
 constexpr int walkingFrames = 4;
 
 // Bold lines, so that the creature still reads at a third of its size.

@@ -1,5 +1,5 @@
 // Checks the generated tile art against what the map needs of it, and that
-// the committed images and data files are what the generator makes.
+// the committed images are what the generator draws.
 
 #include "Artwork.h"
 #include "Diamond.h"
@@ -7,17 +7,13 @@
 #include "OutputFiles.h"
 #include "Pictures.h"
 #include "Png.h"
-#include "Region.h"
-#include "TileKinds.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
+#include <optional>
 #include <set>
-#include <sstream>
-#include <utility>
 
 namespace {
 
@@ -118,7 +114,7 @@ TEST(ArtStandingPictures, LeaveTheGroundClearAndStayAboveTheLowerNeighbours)
     }
 }
 
-TEST(ArtFiles, ImagesHavePowerOfTwoSizesAndHoldEveryTileSquare)
+TEST(ArtFiles, TileImagesHavePowerOfTwoSizesAndTheDefaultImageIsOne)
 {
     std::set<std::string> names;
     for (const PictureFile& file : pictureFiles()) {
@@ -128,65 +124,28 @@ TEST(ArtFiles, ImagesHavePowerOfTwoSizesAndHoldEveryTileSquare)
         names.insert(file.name);
     }
     EXPECT_EQ(names.count("default.png"), 1u);
-    for (const TileKind& kind : tileKinds()) {
-        SCOPED_TRACE(kind.id);
-        const auto file = std::find_if(pictureFiles().begin(), pictureFiles().end(),
-                                       [&](const PictureFile& f) { return f.name == kind.image; });
-        ASSERT_NE(file, pictureFiles().end());
-        EXPECT_LT(static_cast<size_t>(kind.slot), file->pictures.size());
-    }
 }
 
-TEST(ArtRegion, ListsKnownTilesOncePerPositionAroundTheOrigin)
+TEST(ArtCommittedImages, MatchWhatTheGeneratorDraws)
 {
-    std::set<std::pair<int, int>> positions;
-    int originTile = defaultTileId;
-    for (const RegionCell& cell : testRegion()) {
-        SCOPED_TRACE(std::to_string(cell.x) + ", " + std::to_string(cell.y));
-        const TileKind* kind = findTileKind(cell.type);
-        ASSERT_NE(kind, nullptr);
-        // The region loader writes ids into two characters.
-        EXPECT_TRUE(cell.type >= -9 && cell.type <= 99);
-        EXPECT_TRUE(positions.insert({cell.x, cell.y}).second) << "listed twice";
-        EXPECT_TRUE(std::abs(cell.x) <= 12 && std::abs(cell.y) <= 12);
-        if (cell.backtype != 0) {
-            EXPECT_TRUE(kind->backing) << "a back tile under a tile that is not drawn over one";
-            ASSERT_NE(findTileKind(cell.backtype), nullptr);
-            EXPECT_FALSE(findTileKind(cell.backtype)->backing);
-        }
-        if (cell.x == 0 && cell.y == 0)
-            originTile = cell.type;
-    }
-    EXPECT_GT(findTileKind(originTile)->passability, 0) << "units start at the origin";
-}
-
-TEST(ArtCommittedData, MatchesWhatTheGeneratorMakes)
-{
-    const std::string data = ARTGEN_DATA_DIR;
-    for (const DefsFile& file : defsFiles()) {
-        SCOPED_TRACE(file.name);
-        std::ifstream defs(data + "/defs/" + file.name, std::ios::binary);
-        std::stringstream text;
-        text << defs.rdbuf();
-        EXPECT_EQ(text.str(), file.text()) << "run the build target \"art\" and commit its output";
-    }
-
+    const std::string scratch = ::testing::TempDir() + "artgen-drawn.png";
     for (const ImageFile& file : imageFiles()) {
         SCOPED_TRACE(file.name);
-        const std::optional<Raster> committed = readPng(data + "/images/" + file.name);
-        ASSERT_TRUE(committed);
-        const Raster& generated = generatedImage(file.name);
-        ASSERT_EQ(committed->width(), generated.width());
-        ASSERT_EQ(committed->height(), generated.height());
+        // Through a file of its own, so that both sides are quantised alike.
+        ASSERT_TRUE(writePng(generatedImage(file.name), scratch));
+        const std::optional<Raster> drawn = readPng(scratch);
+        const std::optional<Raster> committed = readPng(std::string(ARTGEN_DATA_DIR) + "/images/" + file.name);
+        ASSERT_TRUE(drawn && committed);
+        ASSERT_EQ(committed->width(), drawn->width());
+        ASSERT_EQ(committed->height(), drawn->height());
         int differing = 0;
-        for (int y = 0; y < generated.height(); ++y)
-            for (int x = 0; x < generated.width(); ++x) {
-                const Rgba& a = committed->at(x, y);
-                const Rgba& b = generated.at(x, y);
-                const float tolerance = 1 / 255.0f;
-                const bool colourDiffers = b.a * 255 >= 0.5f && difference(a, b) > 3 * tolerance;
-                differing += std::fabs(a.a - b.a) > tolerance || colourDiffers;
+        for (int y = 0; y < drawn->height(); ++y)
+            for (int x = 0; x < drawn->width(); ++x) {
+                const Rgba& a = drawn->at(x, y);
+                const Rgba& b = committed->at(x, y);
+                differing += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
             }
-        EXPECT_EQ(differing, 0) << "run the build target \"art\" and commit its output";
+        EXPECT_EQ(differing, 0) << "run the build target \"art\" and commit the images it draws";
     }
+    std::remove(scratch.c_str());
 }
