@@ -4,15 +4,13 @@
 #include "GameFolder.h"
 #include "GameProcess.h"
 #include "KeyInput.h"
-#include "TextMatch.h"
+#include "ShippedPanel.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The panel's place in the top left corner and the frame rate's in the top
-// right, as the shipped widget configs put them.
-const Area panelArea = {10, 10, 220, 124};
+// The frame rate's place in the top right corner.
 const Area cornerArea = {560, 0, 240, 40};
 
 struct ShownText {
@@ -24,12 +22,12 @@ struct ShownText {
 // Texts that stay the same while the player's creature stands still (and
 // until the first night); the frame rate's number changes, so only its label is looked for.
 const ShownText panelTexts[] = {
-    {"HP 100/100", 9, panelArea},
-    {"Food 100/100", 9, panelArea},
-    {"Exp 20/200", 9, panelArea},
-    {"Level 1", 9, panelArea},
-    {"Kills 0", 9, panelArea},
-    {"Days 0", 9, panelArea},
+    {"HP 100/100", 9, shippedPanel::hpRow},
+    {"Food 100/100", 9, shippedPanel::fedRow},
+    {"Exp 20/200", 9, shippedPanel::expRow},
+    {"Level 1", 9, shippedPanel::numberRow},
+    {"Kills 0", 9, shippedPanel::numberRow},
+    {"Days 0", 9, shippedPanel::numberRow},
 };
 const ShownText frameRateLabel = {"FPS ", 11, cornerArea};
 
@@ -40,7 +38,7 @@ TextMatch look(const RgbImage& picture, const ShownText& shown)
 
 bool showsPanel(const RgbImage& picture)
 {
-    return look(picture, panelTexts[1]).found();
+    return look(picture, panelTexts[0]).found();
 }
 
 class ShippedInterface : public ::testing::Test {

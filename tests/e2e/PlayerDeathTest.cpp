@@ -6,11 +6,10 @@
 #include "GameFolder.h"
 #include "GameProcess.h"
 #include "KeyInput.h"
-#include "TextMatch.h"
+#include "ShippedPanel.h"
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 
 namespace {
@@ -52,21 +51,22 @@ for _, number in ipairs({ 'level', 'kills', 'days' }) do
 end
 )";
 
-const Area panelArea = {10, 10, 220, 124};
-
-bool showsTexts(const RgbImage& picture, std::initializer_list<const char*> texts)
+// The panel's bars of hit points and experience, and its numbers.
+bool showsTexts(const RgbImage& picture, const char* hp, const char* exp)
 {
-    for (const char* text : texts)
-        if (!findText(picture, interfaceFont(9), text, panelArea).found())
+    using namespace shippedPanel;
+    const Font& font = interfaceFont(9);
+    for (const char* number : {"Level 1", "Kills 0", "Days 0"})
+        if (!findText(picture, font, number, numberRow).found())
             return false;
-    return true;
+    return findText(picture, font, hp, hpRow).found() && findText(picture, font, exp, expRow).found();
 }
 
 // The brute's blow of 100 times its satiation (99.9 after the blow's cost)
 // leaves the player's creature at -98.9 hit points, the last value read.
 bool showsLastValues(const RgbImage& picture)
 {
-    return showsTexts(picture, {"HP -99/1", "Exp 20/200", "Level 1", "Kills 0", "Days 0"});
+    return showsTexts(picture, "HP -99/1", "Exp 20/200");
 }
 
 bool showsCorpse(const RgbImage& picture)
@@ -98,7 +98,7 @@ TEST(PlayerDeath, ThePanelKeepsTheLastValuesAndTheGameRunsOn)
 
     RgbImage picture;
     ASSERT_TRUE(game.waitForPicture(
-        [](const RgbImage& p) { return showsTexts(p, {"HP 1/1", "Level 1", "Kills 0", "Days 0"}); }, &picture))
+        [](const RgbImage& p) { return showsTexts(p, "HP 1/1", "Exp 20/200"); }, &picture))
         << game.report();
     waitBeforeKeys();
     ASSERT_TRUE(sendKeys(game, "key", "space"));
