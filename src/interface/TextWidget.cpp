@@ -4,6 +4,7 @@
 #include "graphics/Graphics.h"
 #include "interface/NumberText.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -67,7 +68,10 @@ void TextWidget::layout()
         textLeft = absX + static_cast<float>(width) * 0.5f - (labelWidth + valueWidth) * 0.5f + textX;
     else if (textAlign == 3)
         textLeft = absX + static_cast<float>(width) - (labelWidth + valueWidth) + textX;
-    const float textBottom = absY - textY;
+    // On whole pixels: a text centred at a half pixel would be smeared over
+    // two columns by the texture filter and read blurred.
+    textLeft = std::floor(textLeft);
+    const float textBottom = std::floor(absY - textY);
     if (labelSprite)
         labelSprite->setPosition(textLeft, textBottom, drawDepth() + 0.1f);
     if (valueSprite)

@@ -14,7 +14,7 @@
 
 namespace {
 
-const char* const minimalGeneralConfig = R"(general = {
+const std::string minimalGeneralConfig = R"(general = {
     general = {
         windows_width = 800,
         windows_height = 600,
@@ -33,18 +33,17 @@ const char* const minimalGeneralConfig = R"(general = {
         max_spawn = 0,
         max_edibles = 0,
         player_dies = 0,
-    },
-}
 )";
+const char* const generalConfigEnd = "    },\n}\n";
 
 const char* const silentInitScript = "-- Starts nothing and prints nothing.\n";
 
 } // namespace
 
-void GameFolder::writeMinimalGame() const
+void GameFolder::writeMinimalGame(const std::string& settings) const
 {
     copyFromSource("data/scripts/configs.lua");
-    write("data/defs/general.config", minimalGeneralConfig);
+    write("data/defs/general.config", minimalGeneralConfig + settings + generalConfigEnd);
     write("data/scripts/init.lua", silentInitScript);
     writeImage("data/images/default.png", 64, 64);
 }

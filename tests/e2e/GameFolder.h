@@ -13,7 +13,9 @@ public:
 
     // The smallest game that starts cleanly: the config library, a general
     // config, a start-up script that prints nothing, and a default image.
-    void writeMinimalGame() const;
+    // Settings given as "name = value," lines follow the defaults in the
+    // same table, where the later of two equal keys wins.
+    void writeMinimalGame(const std::string& settings = "") const;
 
     // A PNG file of one colour.
     void writeImage(const std::string& relativePath, int width, int height,

@@ -1,0 +1,44 @@
+// The day clock seen in the real game's window: with a day of ten seconds
+// the still world darkens to half its brightness at night, under a black
+// overlay of opacity 128, and lightens again in the morning.
+#include "GameFolder.h"
+#include "GameProcess.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+double meanBrightness(const RgbImage& picture)
+{
+    double sum = 0;
+    for (unsigned char channel : picture.pixels)
+        sum += channel;
+    return picture.pixels.empty() ? 0 : sum / picture.pixels.size();
+}
+
+TEST(DayNight, TheWindowDarkensAtNightAndLightensAgain)
+{
+    GameFolder folder;
+    // The clock starts at 10 o'clock: night falls after five seconds.
+    folder.writeMinimalGame("day_length = 1,\n");
+    GameProcess game(folder.path());
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.waitForCaption("Pellamore")) << game.report();
+
+    RgbImage picture;
+    ASSERT_TRUE(game.waitForPicture([](const RgbImage& p) { return meanBrightness(p) > 20; }, &picture))
+        << game.report();
+    const double day = meanBrightness(picture);
+    // Night's overlay halves every channel; dusk and dawn lie between.
+    EXPECT_TRUE(game.waitForPicture(
+        [day](const RgbImage& p) { return std::abs(meanBrightness(p) - day * 127 / 255) < 2; }, &picture))
+        << "day " << day << ", darkest seen last " << meanBrightness(picture);
+    EXPECT_TRUE(game.waitForPicture([day](const RgbImage& p) { return std::abs(meanBrightness(p) - day) < 1; },
+                                    &picture))
+        << "day " << day << ", last " << meanBrightness(picture);
+
+    ASSERT_TRUE(game.stop()) << game.report();
+    EXPECT_EQ(game.exitCode(), 0) << game.report();
+}
+
+} // namespace
