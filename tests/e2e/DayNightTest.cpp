@@ -1,4 +1,4 @@
-// The day clock seen in the real game's window: with a day of ten seconds
+// The day clock seen in the real game's window: with a day of forty seconds
 // the still world darkens to half its brightness at night, under a black
 // overlay of opacity 128, and lightens again in the morning.
 #include "GameFolder.h"
@@ -19,8 +19,11 @@ double meanBrightness(const RgbImage& picture)
 TEST(DayNight, TheWindowDarkensAtNightAndLightensAgain)
 {
     GameFolder folder;
-    // The clock starts at 10 o'clock: night falls after five seconds.
-    folder.writeMinimalGame("day_length = 1,\n");
+    // The clock starts at 10 o'clock: night falls after twenty seconds and
+    // lasts ten. Every step of a pass advances it by the whole pass, so a
+    // slow machine running two steps a pass sees it go up to twice as fast:
+    // the night must still outlast several grabs of a busy sanitizer build.
+    folder.writeMinimalGame("day_length = 4,\n");
     GameProcess game(folder.path());
     ASSERT_TRUE(game.start());
     ASSERT_TRUE(game.waitForCaption("Pellamore")) << game.report();
