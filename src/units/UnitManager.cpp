@@ -64,7 +64,7 @@ Unit* UnitManager::createUnit(int typeCode, float x, float y)
     unit->placeAt(x, y);
 
     Unit* made = unit.get();
-    byId[made->unitId()] = made;
+    byId.insert(made->unitId(), made);
     units.push_back({made->unitId(), std::move(unit)});
     adjustCount(typeCode, +1);
     ++nextUnitId;
@@ -79,14 +79,13 @@ void UnitManager::removeUnit(Unit* unit)
 {
     if (!unit)
         return;
-    const auto entry = byId.find(unit->unitId());
-    if (entry == byId.end() || entry->second != unit)
+    if (byId.find(unit->unitId()) != unit)
         return;
     if (unit == playerUnit)
         playerUnit = nullptr;
     adjustCount(unit->unitTypeCode(), -1);
     graphics->destroySprite(unit->unitSprite());
-    byId.erase(entry);
+    byId.erase(unit->unitId());
     const auto slot = std::lower_bound(units.begin(), units.end(), unit->unitId(),
                                        [](const Slot& s, unsigned id) { return s.id < id; });
     slot->unit.reset();
@@ -144,8 +143,7 @@ Unit* UnitManager::findUnit(unsigned id) const
 {
     if (id == 0 || id > nextUnitId)
         return nullptr;
-    const auto entry = byId.find(id);
-    return entry == byId.end() ? nullptr : entry->second;
+    return byId.find(id);
 }
 
 int UnitManager::countOfType(int typeCode) const

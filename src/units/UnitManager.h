@@ -1,9 +1,10 @@
 #pragma once
 
+#include "units/UnitIndex.h"
+
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class Graphics;
@@ -64,7 +65,7 @@ private:
     std::vector<Slot> units;
     std::size_t gaps = 0;
     bool walking = false; // a walk over the slots is on: removals leave gaps until it ends
-    std::unordered_map<unsigned, Unit*> byId;
+    UnitIndex byId;
     std::map<int, int> typeCounts;
     Unit* playerUnit = nullptr;
 };
