@@ -23,15 +23,15 @@ bool DynamicUnit::load(unsigned newId)
 {
     if (!Unit::load(newId))
         return false;
-    readField("hp", &param("hp"));
-    setParam("hpmax", param("hp"));
-    setParam("fed", 100);
-    setParam("exp", 20);
-    setParam("expmax", 200);
-    readField("damage", &param("damage"));
-    setParam("level", 1);
-    readField("speed", &param("speed"));
-    setParam("days", 0);
+    readField("hp", &param(Param::hp));
+    setParam(Param::hpmax, param(Param::hp));
+    setParam(Param::fed, 100);
+    setParam(Param::exp, 20);
+    setParam(Param::expmax, 200);
+    readField("damage", &param(Param::damage));
+    setParam(Param::level, 1);
+    readField("speed", &param(Param::speed));
+    setParam(Param::days, 0);
     return true;
 }
 
@@ -51,29 +51,29 @@ bool DynamicUnit::loadAnimation()
 void DynamicUnit::update(const int* elapsedMs)
 {
     AnimatedUnit::update(elapsedMs);
-    if (param("hp") <= 0.0f)
+    if (param(Param::hp) <= 0.0f)
         die();
-    else if (param("exp") >= param("expmax"))
+    else if (param(Param::exp) >= param(Param::expmax))
         levelUp(1);
 }
 
 void DynamicUnit::act()
 {
     AnimatedUnit::act();
-    float& fed = param("fed");
+    float& fed = param(Param::fed);
     if (fed > 1.0f)
-        fed -= std::log(param("level")) * 0.2f;
+        fed -= std::log(param(Param::level)) * 0.2f;
     if (opponent == 0)
         return;
     Unit* fought = target();
-    if (!fought || fought->isDeleted() || fought->param("hp") <= 0.0f || distanceTo(fought) >= 1000.0f)
+    if (!fought || fought->isDeleted() || fought->param(Param::hp) <= 0.0f || distanceTo(fought) >= 1000.0f)
         opponent = 0;
 }
 
 void DynamicUnit::onNewDay()
 {
-    addToParam("days", 1.0f);
-    addToParam("exp", param("level") * 10.0f);
+    addToParam(Param::days, 1.0f);
+    addToParam(Param::exp, param(Param::level) * 10.0f);
 }
 
 void DynamicUnit::takeDamage(float amount)
@@ -83,17 +83,17 @@ void DynamicUnit::takeDamage(float amount)
         sprite->color->green = 0;
         sprite->color->blue = 0;
     }
-    addToParam("hp", -amount);
+    addToParam(Param::hp, -amount);
 }
 
 void DynamicUnit::attack(Unit* victim)
 {
     if (!victim || victim == this)
         return;
-    float& fed = param("fed");
+    float& fed = param(Param::fed);
     if (fed > 1.0f)
         fed -= 0.1f;
-    const float hit = std::max(param("damage") * fed / 100.0f, 0.4f);
+    const float hit = std::max(param(Param::damage) * fed / 100.0f, 0.4f);
     if (auto* fighter = dynamic_cast<DynamicUnit*>(victim))
         fighter->opponent = id;
     victim->takeDamage(hit);
@@ -103,21 +103,21 @@ void DynamicUnit::eat(Unit* meal)
 {
     if (!meal || !meal->isEdible())
         return;
-    const float fed = param("fed");
-    const float level = param("level") == 0.0f ? 1.0f : param("level");
-    const float hp = param("hp");
-    const float hpmax = param("hpmax");
-    const float bite = param("damage") / fed * 100.0f;
+    const float fed = param(Param::fed);
+    const float level = param(Param::level) == 0.0f ? 1.0f : param(Param::level);
+    const float hp = param(Param::hp);
+    const float hpmax = param(Param::hpmax);
+    const float bite = param(Param::damage) / fed * 100.0f;
     meal->takeDamage(bite);
     if (fed >= 80.0f && fed < 100.0f && hpmax > hp)
-        setParam("hp", std::min(hp + bite / level, hpmax));
+        setParam(Param::hp, std::min(hp + bite / level, hpmax));
     if (fed >= 100.0f) {
-        setParam("fed", 100.0f);
+        setParam(Param::fed, 100.0f);
         if (hpmax > hp)
-            setParam("hp", std::min(hp + bite, hpmax));
+            setParam(Param::hp, std::min(hp + bite, hpmax));
     } else {
-        const float gain = meal->param("nutritive") * bite / level;
-        setParam("fed", std::min(fed + gain, 100.0f));
+        const float gain = meal->param(Param::nutritive) * bite / level;
+        setParam(Param::fed, std::min(fed + gain, 100.0f));
     }
 }
 
@@ -130,12 +130,12 @@ void DynamicUnit::die()
             corpse->setBloodColour(colour[0], colour[1], colour[2]);
         else if (!colour.empty())
             corpse->setBloodGrey(colour[0]);
-        corpse->setParam("hp", param("hpmax") * param("fed") / 100.0f);
+        corpse->setParam(Param::hp, param(Param::hpmax) * param(Param::fed) / 100.0f);
         corpse->setScale(scale);
     }
     if (Unit* killer = target()) {
-        killer->addToParam("exp", param("hpmax") / param("level"));
-        killer->addToParam("kills", 1.0f);
+        killer->addToParam(Param::exp, param(Param::hpmax) / param(Param::level));
+        killer->addToParam(Param::kills, 1.0f);
     }
     markDeleted();
 }
@@ -143,17 +143,17 @@ void DynamicUnit::die()
 void DynamicUnit::levelUp(int count)
 {
     for (int i = 0; i < count; ++i) {
-        const float level = param("level") += 1.0f;
+        const float level = param(Param::level) += 1.0f;
         setScale(std::clamp(std::log(level) / std::log(40.0f), 0.35f, 1.3f));
-        const float hpmax = param("hpmax");
+        const float hpmax = param(Param::hpmax);
         const float previousHpmax = hpmax == 0.0f ? 1.0f : hpmax;
-        const float previousExpmax = param("expmax");
-        const float ratio = param("hp") / previousHpmax;
-        param("exp") -= previousExpmax;
-        param("hpmax") += level * 10.0f;
+        const float previousExpmax = param(Param::expmax);
+        const float ratio = param(Param::hp) / previousHpmax;
+        param(Param::exp) -= previousExpmax;
+        param(Param::hpmax) += level * 10.0f;
         // Below level 40 the logarithm is negative: the next level comes a little sooner.
-        param("expmax") = previousExpmax + std::log(level / 40.0f);
-        param("hp") = param("hpmax") * ratio;
+        param(Param::expmax) = previousExpmax + std::log(level / 40.0f);
+        param(Param::hp) = param(Param::hpmax) * ratio;
     }
 }
 
@@ -182,9 +182,9 @@ void DynamicUnit::move(int dx, int dy, const int* elapsedMs)
     if (dx == 0 && dy == 0)
         return;
     const float length = std::sqrt(static_cast<float>(dx * dx + dy * dy));
-    float& fed = param("fed");
+    float& fed = param(Param::fed);
     const float step =
-        std::fabs(param("speed") * fed) * (static_cast<float>(*elapsedMs) / 100000.0f) / length;
+        std::fabs(param(Param::speed) * fed) * (static_cast<float>(*elapsedMs) / 100000.0f) / length;
     float vx = static_cast<float>(dx) * step;
     float vy = static_cast<float>(dy) * step;
     scaleStep(&vx, &vy);

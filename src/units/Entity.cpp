@@ -23,7 +23,7 @@ void Entity::update(const int* elapsedMs)
     const Unit* fought = target();
     if (fought && !fought->isDeleted()) {
         const float distance = distanceTo(fought);
-        if (param("hpmax") >= 3.0f * param("hp") && distance < 500.0f) {
+        if (param(Param::hpmax) >= 3.0f * param(Param::hp) && distance < 500.0f) {
             const float sx = x < fought->x ? -1.0f : 1.0f;
             const float sy = y < fought->y ? -1.0f : 1.0f;
             setMoveTarget(x + 500.0f * sx, y + 500.0f * sy);

@@ -8,19 +8,19 @@ bool Plant::load(unsigned newId)
     float hp = 0;
     readField("nutritive", &nutritive);
     readField("hp", &hp);
-    setParam("nutritive", nutritive);
-    setParam("hp", hp);
+    setParam(Param::nutritive, nutritive);
+    setParam(Param::hp, hp);
     return true;
 }
 
 void Plant::update(const int* elapsedMs)
 {
     AnimatedUnit::update(elapsedMs);
-    if (param("hp") <= 0.0f)
+    if (param(Param::hp) <= 0.0f)
         markDeleted();
 }
 
 void Plant::takeDamage(float amount)
 {
-    addToParam("hp", -amount);
+    addToParam(Param::hp, -amount);
 }

@@ -46,7 +46,7 @@ void Spawner::step()
         if (creature && walker) {
             // rand() is drawn before the level is read.
             const int draw = std::rand();
-            creature->levelUp(remainder(draw, static_cast<int>(walker->param("level"))) + 3);
+            creature->levelUp(remainder(draw, static_cast<int>(walker->param(Param::level))) + 3);
         }
     }
     if (unitManager.countOfType(3) < settings.max_edibles) {

@@ -36,10 +36,14 @@ public:
 
     // The stored value, created as 0 when absent; it never moves while the unit lives.
     float& param(std::string_view paramName) { return params.get(paramName); }
+    float& param(Param paramName) { return params.get(paramName); }
     // The stored value, or none when the unit has no parameter of that name.
     float* findParam(std::string_view paramName) { return params.find(paramName); }
+    float* findParam(Param paramName) { return params.find(paramName); }
     void setParam(std::string_view paramName, float value) { params.get(paramName) = value; }
+    void setParam(Param paramName, float value) { params.get(paramName) = value; }
     void addToParam(std::string_view paramName, float value) { params.get(paramName) += value; }
+    void addToParam(Param paramName, float value) { params.get(paramName) += value; }
 
     // Sizes the sprite to s times the frame size.
     void setScale(float s);

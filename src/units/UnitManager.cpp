@@ -30,7 +30,7 @@ std::unique_ptr<Unit> makeUnit(int typeCode)
 
 } // namespace
 
-UnitManager::UnitManager() : graphics(&Graphics::instance()), cursor(units.end()) {}
+UnitManager::UnitManager() : graphics(&Graphics::instance()) {}
 
 UnitManager::~UnitManager()
 {
@@ -39,8 +39,13 @@ UnitManager::~UnitManager()
 
 void UnitManager::removeAll()
 {
-    while (!units.empty())
-        removeUnit(units.back().get());
+    const bool outerWalk = walking;
+    walking = true;
+    for (auto slot = units.rbegin(); slot != units.rend(); ++slot)
+        removeUnit(slot->unit.get());
+    walking = outerWalk;
+    if (!walking)
+        closeGaps();
 }
 
 Unit* UnitManager::createUnit(int typeCode, float x, float y)
@@ -59,7 +64,8 @@ Unit* UnitManager::createUnit(int typeCode, float x, float y)
     unit->placeAt(x, y);
 
     Unit* made = unit.get();
-    byId[made->unitId()] = units.insert(units.end(), std::move(unit));
+    byId.insert(made->unitId(), made);
+    units.push_back({made->unitId(), std::move(unit)});
     adjustCount(typeCode, +1);
     ++nextUnitId;
     if (typeCode == 1) {
@@ -73,40 +79,53 @@ void UnitManager::removeUnit(Unit* unit)
 {
     if (!unit)
         return;
-    const auto entry = byId.find(unit->unitId());
-    if (entry == byId.end() || entry->second->get() != unit)
+    if (byId.find(unit->unitId()) != unit)
         return;
     if (unit == playerUnit)
         playerUnit = nullptr;
     adjustCount(unit->unitTypeCode(), -1);
     graphics->destroySprite(unit->unitSprite());
-    const UnitList::iterator place = entry->second;
-    if (place == cursor) {
-        ++cursor;
-        cursorMoved = true;
-    }
-    byId.erase(entry);
-    units.erase(place);
+    byId.erase(unit->unitId());
+    const auto slot = std::lower_bound(units.begin(), units.end(), unit->unitId(),
+                                       [](const Slot& s, unsigned id) { return s.id < id; });
+    slot->unit.reset();
+    ++gaps;
+    if (!walking && 2 * gaps > units.size())
+        closeGaps();
+}
+
+void UnitManager::closeGaps()
+{
+    if (gaps == 0)
+        return;
+    units.erase(std::remove_if(units.begin(), units.end(), [](const Slot& s) { return !s.unit; }), units.end());
+    gaps = 0;
 }
 
 void UnitManager::update(const int* elapsedMs)
 {
-    // Units made during the pass join the end of the list and are reached in it.
-    for (cursor = units.begin(); cursor != units.end();) {
-        cursorMoved = false;
-        Unit* unit = cursor->get();
+    // Units made during the pass join the end and are reached in it; the
+    // slots may move as they join, so each is read afresh by its index.
+    walking = true;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        Unit* unit = units[i].unit.get();
+        if (!unit)
+            continue;
         if (unit->isDeleted())
             removeUnit(unit);
         else
             unit->update(elapsedMs);
-        if (!cursorMoved)
-            ++cursor;
     }
+    walking = false;
+    closeGaps();
 }
 
 void UnitManager::draw()
 {
-    for (const auto& unit : units) {
+    for (const Slot& slot : units) {
+        const Unit* unit = slot.unit.get();
+        if (!unit)
+            continue;
         Sprite* sprite = unit->unitSprite();
         sprite->moveTo(unit->x, unit->y);
         sprite->texCoords = graphics->getFrame(unit->unitName(), static_cast<unsigned>(unit->currentFrame()));
@@ -115,16 +134,16 @@ void UnitManager::draw()
 
 void UnitManager::notifyNewDay()
 {
-    for (const auto& unit : units)
-        unit->onNewDay();
+    for (const Slot& slot : units)
+        if (slot.unit)
+            slot.unit->onNewDay();
 }
 
 Unit* UnitManager::findUnit(unsigned id) const
 {
     if (id == 0 || id > nextUnitId)
         return nullptr;
-    const auto entry = byId.find(id);
-    return entry == byId.end() ? nullptr : entry->second->get();
+    return byId.find(id);
 }
 
 int UnitManager::countOfType(int typeCode) const
@@ -147,13 +166,14 @@ Unit* UnitManager::nearest(const Unit* unit, float reach, Matches matches) const
     const float radius = unit->unitScale() * reach;
     float best = 9000.0f;
     Unit* result = nullptr;
-    for (const auto& other : units) {
-        if (other.get() == unit || !matches(other->unitKind()))
+    for (const Slot& slot : units) {
+        Unit* other = slot.unit.get();
+        if (!other || other == unit || !matches(other->unitKind()))
             continue;
-        const float distance = unit->distanceTo(other.get());
+        const float distance = unit->distanceTo(other);
         if (distance < radius && distance < best) {
             best = distance;
-            result = other.get();
+            result = other;
         }
     }
     return result;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <list>
+#include "units/UnitIndex.h"
+
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class Graphics;
@@ -43,22 +43,31 @@ public:
     Unit* nearestOfKinds(const Unit* unit, const std::vector<std::string>& kinds, float reach) const;
 
     Unit* player() const { return playerUnit; }
-    std::size_t unitCount() const { return units.size(); }
+    std::size_t unitCount() const { return byId.size(); }
 
 private:
-    using UnitList = std::list<std::unique_ptr<Unit>>;
+    // Ids rise in creation order, so the slots are sorted by id.
+    struct Slot {
+        unsigned id;
+        std::unique_ptr<Unit> unit; // none where a removed unit left a gap
+    };
 
     template <typename Matches>
     Unit* nearest(const Unit* unit, float reach, Matches matches) const;
+    // Drops the gaps removals left, keeping the creation order.
+    void closeGaps();
 
     Graphics* graphics;
-    UnitList units;
-    std::unordered_map<unsigned, UnitList::iterator> byId;
+    // In creation order: the update pass walks them by index, reading the
+    // slots one after another rather than chasing a node per unit. Removals
+    // leave gaps, closed after the walk (outside one, once they are half the
+    // slots), so the index the pass is at never shifts under it.
+    std::vector<Slot> units;
+    std::size_t gaps = 0;
+    bool walking = false; // a walk over the slots is on: removals leave gaps until it ends
+    UnitIndex byId;
     std::map<int, int> typeCounts;
     Unit* playerUnit = nullptr;
-    // The unit the update pass is at; removing it moves the pass on.
-    UnitList::iterator cursor;
-    bool cursorMoved = false;
 };
 
 // Built before main; owns every unit and removes them all when it is

@@ -7,6 +7,8 @@
 // Run it from the repository root (the engine's start-up reads the config
 // library and the general settings from data/) with an X display, e.g.
 //     tests/with-xvfb.sh build/tools/benchmark/unit_benchmark
+// Creature counts as arguments (e.g. 10000) run only those sizes, so that a
+// profiler sees one size at a time.
 
 #include "PngWriter.h"
 #include "engine/CEngine.h"
@@ -26,6 +28,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -154,8 +157,12 @@ void timeScreenshot(const std::string& folder)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    std::set<int> chosen;
+    for (int i = 1; i < argc; ++i)
+        chosen.insert(std::atoi(argv[i]));
+
     // Only the engine's start-up is used: the general settings, SDL and the window.
     CEngine engine;
     engine.init();
@@ -171,6 +178,8 @@ int main()
     int result = 0;
     int elapsedMs = 16;
     for (const Run& run : runs) {
+        if (!chosen.empty() && chosen.count(run.units) == 0)
+            continue;
         const Unit* player = unitManager.createUnit(1, 0, 0);
         if (!player) {
             debug(1, "The player's creature was refused.\n");
