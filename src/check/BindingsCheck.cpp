@@ -13,7 +13,7 @@ void checkBindings(CheckData& data)
                        "the exit key.");
         return;
     }
-    const std::vector<std::string> actions(std::begin(actionNames), std::end(actionNames));
+    const std::vector<std::string> actions = actionNames();
     for (const auto& [key, action] : keys->entries) {
         const std::vector<std::string> where = {"bindings", "game", "keys", key};
         if (!bindings.isKeyName(key))

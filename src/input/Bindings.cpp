@@ -1,11 +1,8 @@
 #include "input/Bindings.h"
 
 #include "config/LuaScript.h"
-#include "engine/CEngine.h"
 #include "engine/InputCode.h"
-#include "graphics/Graphics.h"
-#include "units/Player.h"
-#include "units/UnitManager.h"
+#include "input/Actions.h"
 
 Bindings bindings;
 
@@ -101,54 +98,6 @@ void Bindings::dispatch(int code, std::int16_t pressed)
     if (bound == keys.end())
         return;
 
-    // Actions are compared in a fixed order and the first match runs;
-    // press-only actions ignore releases.
-    const std::string& action = bound->second;
-    if (action == "up")
-        steer(0, pressed);
-    else if (action == "down")
-        steer(0, -pressed);
-    else if (action == "left")
-        steer(1, -pressed);
-    else if (action == "right")
-        steer(1, pressed);
-    else if (action == "toggleinterface")
-        actAsPlayer(pressed, &Player::togglePlayerStats);
-    else if (action == "attack")
-        actAsPlayer(pressed, &Player::attackNearest);
-    else if (action == "eat")
-        actAsPlayer(pressed, &Player::eatNearest);
-    else if (action == "exit") {
-        if (pressed && engine)
-            engine->quit();
-    } else if (action == "screenshot") {
-        if (pressed)
-            Graphics::instance().takeScreenshot();
-    }
-}
-
-namespace {
-
-// The player's creature while it lives; a dead one marked for removal takes
-// no more orders.
-Unit* livingPlayer()
-{
-    Unit* player = unitManager.player();
-    return player && !player->isDeleted() ? player : nullptr;
-}
-
-} // namespace
-
-void Bindings::steer(short axis, int value)
-{
-    if (Unit* player = livingPlayer())
-        player->setDirection(axis, value);
-}
-
-void Bindings::actAsPlayer(std::int16_t pressed, void (Player::*order)())
-{
-    if (!pressed)
-        return;
-    if (auto* player = dynamic_cast<Player*>(livingPlayer()))
-        (player->*order)();
+    if (const Action* action = findAction(bound->second))
+        action->run(engine, pressed);
 }

@@ -5,7 +5,6 @@
 #include <string>
 
 class CEngine;
-class Player;
 
 // Turns input codes into actions: a fixed table names each code, and the
 // bindings config maps key names to action names.
@@ -27,11 +26,6 @@ public:
     bool isKeyName(const std::string& name) const;
 
 private:
-    // A direction action: the player's setDirection.
-    void steer(short axis, int value);
-    // A press-only action of the player's creature.
-    void actAsPlayer(std::int16_t pressed, void (Player::*order)());
-
     CEngine* engine = nullptr;
     std::map<int, std::string> keyNames;
     std::map<std::string, std::string> keys;
