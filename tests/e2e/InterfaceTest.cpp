@@ -3,6 +3,7 @@
 // and tab hides and shows the panel.
 #include "GameFolder.h"
 #include "GameProcess.h"
+#include "RunningGameTest.h"
 #include "KeyInput.h"
 #include "ShippedPanel.h"
 
@@ -41,7 +42,7 @@ bool showsPanel(const RgbImage& picture)
     return look(picture, panelTexts[0]).found();
 }
 
-class ShippedInterface : public ::testing::Test {
+class ShippedInterface : public RunningGameTest {
 protected:
     void SetUp() override
     {
@@ -49,16 +50,6 @@ protected:
         ASSERT_TRUE(game.start());
         ASSERT_TRUE(game.waitForCaption("Pellamore")) << game.report();
     }
-
-    void TearDown() override
-    {
-        ASSERT_TRUE(game.stop()) << game.report();
-        EXPECT_EQ(game.exitCode(), 0) << game.report();
-    }
-
-    GameFolder folder;
-    GameProcess game{folder.path()};
-    RgbImage picture;
 };
 
 TEST_F(ShippedInterface, ThePanelAndTheFrameRateShowReadableText)

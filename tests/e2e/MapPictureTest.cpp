@@ -4,6 +4,7 @@
 #include "Colour.h"
 #include "GameFolder.h"
 #include "GameProcess.h"
+#include "RunningGameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ Anchor anchorOf(int gx, int gy)
 const Anchor inside[] = {{0, 0}, {20, 0}, {-20, -4}, {0, 12}, {-6, -10}};
 const Anchor onNeighbours[] = {{24, 12}, {-24, 12}, {24, -12}, {-24, -12}};
 
-class MapPicture : public ::testing::Test {
+class MapPicture : public RunningGameTest {
 protected:
     void writeGame(int defaultTile, const std::string& tileConfigs, const std::string& regionRecords)
     {
@@ -68,16 +69,6 @@ protected:
             [&](const RgbImage& shown) { return near(worldPixel(shown, probe.x, probe.y), expected); }, &picture))
             << game.report();
     }
-
-    void TearDown() override
-    {
-        ASSERT_TRUE(game.stop()) << game.report();
-        EXPECT_EQ(game.exitCode(), 0) << game.report();
-    }
-
-    GameFolder folder;
-    GameProcess game{folder.path()};
-    RgbImage picture;
 };
 
 TEST_F(MapPicture, CellsCoverTheBackgroundWhereTheProjectionPutsThem)

@@ -48,50 +48,59 @@ TEST(Startup, PrintsItsStepsShowsItsCaptionsAndEndsCleanlyOnSigterm)
     EXPECT_EQ(game.exitCode(), 0) << game.report();
 }
 
-TEST(Startup, EndsWithCodeOneWhenTheConfigsFolderIsMissing)
+// Start-up failures that end the game with 1, each with its exact console
+// messages and what standard error adds for the player ("{folder}" stands
+// for the game's working folder).
+TEST(Startup, EndsWithCodeOneAndSaysWhy)
 {
-    GameFolder folder;
-    folder.writeMinimalGame();
-    folder.remove("data/defs/general.config");
-    folder.remove("data/defs");
-    GameProcess game(folder.path());
-    ASSERT_TRUE(game.start());
+    const struct {
+        const char* name;
+        void (*prepare)(const GameFolder& folder);
+        const char* output;
+        const char* errors;
+    } cases[] = {
+        {"no configs folder",
+         [](const GameFolder& folder) {
+             folder.remove("data/defs/general.config");
+             folder.remove("data/defs");
+         },
+         "3: Loading defaults.\n"
+         "3: Loading config\n"
+         "3: \tFAIL\n"
+         "3: Bad directory.data/defs/\n"
+         "1: Loading default configuration failed. Exiting.",
+         "pellamore: the game's data was not found in {folder}/data/ (it reads data/scripts/configs.lua and "
+         "data/defs/). Run the game from the folder that holds data/.\n"},
+        // Reported first, and the end: without settings the game would have
+        // no bindings to close it by.
+        {"settings config that fails to load",
+         [](const GameFolder& folder) {
+             folder.write("data/defs/general.config", "general = { general = { windows_width = 800,, } }\n");
+         },
+         "3: Loading defaults.\n"
+         "3: Loading config\n"
+         "3: Config file data/defs/general.config failed: data/defs/general.config:1: unexpected symbol near ','\n"
+         "3: Loaded 1 from 1 config files.\n"
+         "1: No config \"general\" of type \"general\" was loaded: the game has no settings.\n"
+         "1: Loading default configuration failed. Exiting.",
+         ""},
+    };
+    for (const auto& c : cases) {
+        GameFolder folder;
+        folder.writeMinimalGame();
+        c.prepare(folder);
+        GameProcess game(folder.path());
+        ASSERT_TRUE(game.start()) << c.name;
 
-    ASSERT_TRUE(game.waitForExit()) << game.report();
-    EXPECT_EQ(game.exitCode(), 1) << game.report();
-    EXPECT_EQ(game.output(), "3: Loading defaults.\n"
-                             "3: Loading config\n"
-                             "3: \tFAIL\n"
-                             "3: Bad directory.data/defs/\n"
-                             "1: Loading default configuration failed. Exiting.")
-        << game.report();
-    EXPECT_EQ(game.errors(), "pellamore: the game's data was not found in " + folder.path() +
-                                 "/data/ (it reads data/scripts/configs.lua and data/defs/). Run the game from "
-                                 "the folder that holds data/.\n")
-        << game.report();
-}
-
-// A settings file that cannot be loaded is the first failure reported, and
-// the game ends: without settings it would have no bindings to close it by.
-TEST(Startup, EndsWithCodeOneWhenTheSettingsConfigFailsToLoad)
-{
-    GameFolder folder;
-    folder.writeMinimalGame();
-    folder.write("data/defs/general.config", "general = { general = { windows_width = 800,, } }\n");
-    GameProcess game(folder.path());
-    ASSERT_TRUE(game.start());
-
-    ASSERT_TRUE(game.waitForExit()) << game.report();
-    EXPECT_EQ(game.exitCode(), 1) << game.report();
-    EXPECT_EQ(game.output(), "3: Loading defaults.\n"
-                             "3: Loading config\n"
-                             "3: Config file data/defs/general.config failed: data/defs/general.config:1: "
-                             "unexpected symbol near ','\n"
-                             "3: Loaded 1 from 1 config files.\n"
-                             "1: No config \"general\" of type \"general\" was loaded: the game has no settings.\n"
-                             "1: Loading default configuration failed. Exiting.")
-        << game.report();
-    EXPECT_EQ(game.errors(), "") << game.report();
+        ASSERT_TRUE(game.waitForExit()) << c.name << "\n" << game.report();
+        EXPECT_EQ(game.exitCode(), 1) << c.name << "\n" << game.report();
+        EXPECT_EQ(game.output(), c.output) << c.name << "\n" << game.report();
+        std::string errors = c.errors;
+        const size_t place = errors.find("{folder}");
+        if (place != std::string::npos)
+            errors.replace(place, 8, folder.path());
+        EXPECT_EQ(game.errors(), errors) << c.name << "\n" << game.report();
+    }
 }
 
 // Without a display the game says so, instead of trying a text-mode video
