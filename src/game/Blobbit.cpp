@@ -51,6 +51,9 @@ void Blobbit::additionalInit()
     worldMap.load();
     // The clock keeps the widget "time": widgets live until the exit hook,
     // after the last update step.
+    // No script runs after start-up, so the widgets found here stay the
+    // widgets there are.
+    fpsLabel = gameInterface.getWidgetByName("fps");
     Widget* clock = gameInterface.getWidgetByName("time");
     DayTime::ShowName showName;
     if (clock)
@@ -75,8 +78,8 @@ void Blobbit::render()
     unitManager->draw();
     worldMap.draw();
     dayTime.draw();
-    if (Widget* fps = gameInterface.getWidgetByName("fps"))
-        fps->setText(fpsText());
+    if (fpsLabel)
+        fpsLabel->setText(fpsText());
     graphics.endFrame();
 }
 
@@ -89,5 +92,6 @@ void Blobbit::onExit()
 {
     LuaScript::destroyInstance();
     // Their sprites hold textures, freed while the OpenGL context exists.
+    fpsLabel = nullptr;
     gameInterface.deleteWidgets();
 }

@@ -5,6 +5,7 @@
 #include "world/DayTime.h"
 
 class UnitManager;
+class Widget;
 
 // The game: starts its subsystems after the engine's start-up, advances the
 // world in each update step and draws it every frame.
@@ -24,5 +25,7 @@ private:
     // The world's units; set once start-up has succeeded.
     UnitManager* unitManager = nullptr;
     DayTime dayTime;
+    // The frame-rate label, if the start-up script loaded one; owned by the interface.
+    Widget* fpsLabel = nullptr;
     Spawner spawner;
 };
