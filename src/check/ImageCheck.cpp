@@ -1,17 +1,9 @@
 #include "check/CheckData.h"
 
 #include "config/Settings.h"
+#include "graphics/TexCoords.h"
 
 #include <SDL_image.h>
-
-namespace {
-
-bool isPowerOfTwo(int value)
-{
-    return value > 0 && (value & (value - 1)) == 0;
-}
-
-} // namespace
 
 ImageSize CheckData::image(const std::string& name)
 {

@@ -60,7 +60,7 @@ LuaScript::LuaScript()
     openState();
 }
 
-LuaScript::LuaScript(size_t memoryCeiling)
+LuaScript::LuaScript(size_t memoryCeiling) : budgeted(true)
 {
     limits.ceiling = memoryCeiling;
     openState();
@@ -168,9 +168,11 @@ bool LuaScript::pushCallResult(const char* name, const char* const* args, int co
     lua_getfield(state, LUA_GLOBALSINDEX, name);
     for (int i = 0; i < count; ++i)
         lua_pushstring(state, args[i]);
-    startInstructionBudget(state);
+    if (budgeted)
+        startInstructionBudget(state);
     const int status = lua_pcall(state, count, 1, 0);
-    stopInstructionBudget(state);
+    if (budgeted)
+        stopInstructionBudget(state);
     if (status == 0)
         return true;
     reportCallError(name, args, count);

@@ -126,6 +126,9 @@ private:
 
     lua_State* state = nullptr;
     StateLimits limits;
+    // Only a state for data runs its calls under the instruction budget; the
+    // hook of any other state (the script state's quit watch) stays its own.
+    bool budgeted = false;
     static int runningScripts;
 };
 

@@ -10,15 +10,6 @@
 #include <GL/gl.h>
 #include <SDL_image.h>
 
-namespace {
-
-bool isPowerOfTwo(int value)
-{
-    return (value & (value - 1)) == 0;
-}
-
-} // namespace
-
 std::unique_ptr<Image> Graphics::getImage(const std::string& name)
 {
     if (name.empty())

@@ -27,14 +27,25 @@ void encodeFrame(const std::string& path, std::FILE* file, std::vector<unsigned 
 void ScreenshotWriter::write(std::string path, std::FILE* file, std::vector<unsigned char> pixels, int width,
                              int height)
 {
-    workers.emplace_back([path = std::move(path), file, pixels = std::move(pixels), width, height]() mutable {
+    // A finished thread keeps its stack until it is joined.
+    for (auto worker = workers.begin(); worker != workers.end();)
+        if (*worker->done) {
+            worker->thread.join();
+            worker = workers.erase(worker);
+        } else {
+            ++worker;
+        }
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread([path = std::move(path), file, pixels = std::move(pixels), width, height, done]() mutable {
         encodeFrame(path, file, pixels, width, height);
+        *done = true;
     });
+    workers.push_back({std::move(thread), std::move(done)});
 }
 
 void ScreenshotWriter::finish()
 {
-    for (std::thread& worker : workers)
-        worker.join();
+    for (Worker& worker : workers)
+        worker.thread.join();
     workers.clear();
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <atomic>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 // Encodes captured frames into their reserved files away from the frame
-// loop: each frame gets a thread of its own, and finish() waits for them all.
+// loop: each frame gets a thread of its own, joined once it is done when the
+// next frame is handed over, and finish() waits for them all.
 class ScreenshotWriter {
 public:
     ScreenshotWriter() = default;
@@ -20,5 +23,9 @@ public:
     void finish();
 
 private:
-    std::vector<std::thread> workers;
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    std::vector<Worker> workers;
 };

@@ -19,3 +19,9 @@ TexCoords* makeTexCoords(float x, float y, float width, float height, int textur
 
 // The smallest of 2, 4, 8, ... that is not below value.
 int nextPowerOfTwo(int value);
+
+// Whether the value is 1, 2, 4, 8, ...: the sides a texture may have.
+inline bool isPowerOfTwo(int value)
+{
+    return value > 0 && (value & (value - 1)) == 0;
+}

@@ -81,9 +81,7 @@ void BarWidget::update()
 void BarWidget::toggle()
 {
     TextWidget::toggle();
-    for (Sprite* sprite : {barSprite, topSprite})
-        if (sprite)
-            sprite->visible = visible;
+    showSprites({barSprite, topSprite});
 }
 
 void BarWidget::setBarValue(float newValue)

@@ -90,9 +90,7 @@ void TextWidget::update()
 void TextWidget::toggle()
 {
     Widget::toggle();
-    for (Sprite* sprite : {labelSprite, valueSprite})
-        if (sprite)
-            sprite->visible = visible;
+    showSprites({labelSprite, valueSprite});
 }
 
 void TextWidget::setFont(const std::string& newFontName, int newFontSize)

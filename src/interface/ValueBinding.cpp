@@ -3,28 +3,31 @@
 #include "units/Unit.h"
 #include "units/UnitManager.h"
 
-namespace {
-
-float* lookUp(unsigned unitId, const std::string& paramName)
+float* ValueBinding::lookUp() const
 {
-    Unit* found = unitId == 0 ? nullptr : unitManager.findUnit(unitId);
-    return found ? found->findParam(paramName) : nullptr;
+    Unit* found = unit == 0 ? nullptr : unitManager.findUnit(unit);
+    if (!found)
+        return nullptr;
+    return known ? found->findParam(*known) : found->findParam(param);
 }
-
-} // namespace
 
 bool ValueBinding::bind(unsigned unitId, const std::string& paramName)
 {
-    if (paramName.empty() || !lookUp(unitId, paramName))
+    if (paramName.empty())
         return false;
-    unit = unitId;
-    param = paramName;
+    ValueBinding candidate;
+    candidate.unit = unitId;
+    candidate.param = paramName;
+    candidate.known = wellKnownParam(paramName);
+    if (!candidate.lookUp())
+        return false;
+    *this = candidate;
     return true;
 }
 
 bool ValueBinding::read(float* value) const
 {
-    const float* stored = lookUp(unit, param);
+    const float* stored = lookUp();
     if (!stored)
         return false;
     *value = *stored;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "units/ParamTable.h"
+
+#include <optional>
 #include <string>
 
 // A number a widget shows, named by the unit's id and the parameter's name
@@ -9,11 +12,15 @@ public:
     // Binds when the unit exists and has the parameter now; otherwise false
     // and the earlier binding stays.
     bool bind(unsigned unitId, const std::string& paramName);
-    bool isBound() const { return unit != 0; }
     // The value now; false while unbound or once the unit or the parameter is gone.
     bool read(float* value) const;
 
 private:
+    float* lookUp() const;
+
     unsigned unit = 0;
     std::string param;
+    // The well-known parameters are read from their fixed slots, without
+    // comparing names in every update.
+    std::optional<Param> known;
 };

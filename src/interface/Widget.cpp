@@ -102,10 +102,16 @@ void Widget::setParent(Widget* newParent)
 void Widget::toggle()
 {
     visible = !visible;
-    if (background && background->visible != visible)
-        background->visible = !background->visible;
+    showSprites({background});
     for (Widget* child : children)
         child->toggle();
+}
+
+void Widget::showSprites(std::initializer_list<Sprite*> sprites) const
+{
+    for (Sprite* sprite : sprites)
+        if (sprite)
+            sprite->visible = visible;
 }
 
 std::size_t Widget::getChildren(Widget** array, std::size_t count) const

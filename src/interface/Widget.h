@@ -4,6 +4,7 @@
 #include "interface/ValueBinding.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ public:
     const Sprite* backgroundSprite() const { return background; }
 
 protected:
+    // Gives the sprites (none are skipped) the widget's visibility.
+    void showSprites(std::initializer_list<Sprite*> sprites) const;
     // Reads a key of the widget's config; missing keys read as 0 or empty.
     template <typename T>
     void read(const char* key, T* out) const;

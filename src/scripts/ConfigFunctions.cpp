@@ -3,6 +3,8 @@
 #include "core/Debug.h"
 #include "scripts/ScriptFunctions.h"
 
+#include <string>
+
 namespace {
 
 int Debug(lua_State* state)
@@ -15,9 +17,10 @@ int Debug(lua_State* state)
 
 // The config work runs in its own frame so that its C++ temporaries are gone
 // before the caller pushes results or raises a deferred error.
-bool loadConfig(const char* path)
+// The whole Lua string, so that the loader sees a NUL byte a C string would hide.
+bool loadConfig(const char* path, size_t length)
 {
-    return LuaScript::instance()->loadConfig(path);
+    return LuaScript::instance()->loadConfig(std::string(path, length));
 }
 
 bool loadAllConfigs(const char* type)
@@ -28,7 +31,9 @@ bool loadAllConfigs(const char* type)
 int LoadConfig(lua_State* state)
 {
     checkText(state, 1, "Config name not given.");
-    lua_pushboolean(state, loadConfig(lua_tostring(state, 1)));
+    size_t length = 0;
+    const char* path = lua_tolstring(state, 1, &length);
+    lua_pushboolean(state, loadConfig(path, length));
     return 1;
 }
 

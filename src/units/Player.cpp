@@ -23,7 +23,7 @@ bool Player::load(unsigned newId)
 {
     if (!DynamicUnit::load(newId))
         return false;
-    setParam("kills", 0);
+    setParam(Param::kills, 0);
     return true;
 }
 

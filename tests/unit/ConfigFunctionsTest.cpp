@@ -58,6 +58,9 @@ TEST_F(ConfigFunctionsTest, LoadConfigTakesTextsAndNumbers)
     // A file the library cannot load still gives true.
     EXPECT_EQ(run("Debug(3, tostring(LoadConfig('none.config')) .. '\\n')"),
               "3: Config file none.config failed: none.config: No such file or directory\n3: true\n");
+    // A NUL byte would cut the name into that of a file that exists.
+    EXPECT_EQ(run("Debug(3, tostring(LoadConfig('data/defs/a.config\\0x')) .. '\\n')"),
+              "3: Config file data/defs/a.config\\0x refused: its name holds a NUL byte\n3: true\n");
 }
 
 TEST_F(ConfigFunctionsTest, LoadAllConfigsReportsAnUnreadableFolder)
