@@ -28,6 +28,22 @@ std::unique_ptr<Unit> makeUnit(int typeCode)
     }
 }
 
+// How many units ahead the update step asks for memory: enough for it to
+// arrive while the units in between update.
+const std::size_t prefetchDistance = 8;
+const std::size_t largestUnit = std::max({sizeof(Player), sizeof(Entity), sizeof(Corpse)});
+
+// Asks for every cache line of a unit object. Prefetching never faults, so
+// the lines past a smaller object do no harm.
+void prefetchUnit(const Unit* unit)
+{
+    if (!unit)
+        return;
+    const char* bytes = reinterpret_cast<const char*>(unit);
+    for (std::size_t offset = 0; offset < largestUnit; offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
+
 } // namespace
 
 UnitManager::UnitManager() : graphics(&Graphics::instance()) {}
@@ -108,6 +124,8 @@ void UnitManager::update(const int* elapsedMs)
     // slots may move as they join, so each is read afresh by its index.
     walking = true;
     for (std::size_t i = 0; i < units.size(); ++i) {
+        if (i + prefetchDistance < units.size())
+            prefetchUnit(units[i + prefetchDistance].unit.get());
         Unit* unit = units[i].unit.get();
         if (!unit)
             continue;

@@ -55,7 +55,8 @@ struct Run {
     int frames;
 };
 
-const Run runs[] = {{1000, 2000, 200}, {10000, 300, 30}, {100000, 30, 3}};
+// Steps are timed in ten rounds of `steps`.
+const Run runs[] = {{1000, 200, 200}, {10000, 30, 30}, {100000, 3, 3}};
 
 // A new folder under the system's temporary folder; empty on failure.
 std::string makeFolder()
@@ -125,6 +126,17 @@ double microsecondsPer(int times, Work work)
     return spent.count() / times;
 }
 
+// The fastest of ten rounds of `times` calls each, per call: on a busy
+// machine the mean takes in whatever else ran, the fastest round much less.
+template <typename Work>
+double bestMicrosecondsPer(int times, Work work)
+{
+    double best = microsecondsPer(times, work);
+    for (int round = 1; round < 10; ++round)
+        best = std::min(best, microsecondsPer(times, work));
+    return best;
+}
+
 // A frame as the game draws its units: the view follows the player.
 void drawFrame()
 {
@@ -177,6 +189,7 @@ int main(int argc, char** argv)
 
     int result = 0;
     int elapsedMs = 16;
+    double previousStep = 0;
     for (const Run& run : runs) {
         if (!chosen.empty() && chosen.count(run.units) == 0)
             continue;
@@ -190,12 +203,17 @@ int main(int argc, char** argv)
         populate(run.units);
         const std::size_t made = unitManager.unitCount();
 
-        const double step = microsecondsPer(run.steps, [&elapsedMs] { unitManager.update(&elapsedMs); });
+        const double step = bestMicrosecondsPer(run.steps, [&elapsedMs] { unitManager.update(&elapsedMs); });
         // One frame before timing keeps the one-time costs of first drawing out of the average.
         drawFrame();
         const double frame = microsecondsPer(run.frames, drawFrame);
-        std::printf("%6d creatures: %9.1f us per update step (%d steps), %9.1f us per frame (%d frames)\n", run.units,
-                    step, run.steps, frame, run.frames);
+        std::printf("%6d creatures: %9.1f us per update step (best of 10 rounds of %d), %9.1f us per frame (%d "
+                    "frames)",
+                    run.units, step, run.steps, frame, run.frames);
+        if (previousStep > 0)
+            std::printf(", %.1f times the step of a tenth as many", step / previousStep);
+        std::printf("\n");
+        previousStep = step;
         if (unitManager.unitCount() != made)
             std::printf("       (%zu of the %zu units were removed during the run)\n", made - unitManager.unitCount(),
                         made);
