@@ -55,8 +55,10 @@ struct Run {
     int frames;
 };
 
-// Steps are timed in ten rounds of `steps`.
+// Steps are timed in `rounds` rounds of `steps` each; every count is ten
+// times the one before.
 const Run runs[] = {{1000, 200, 200}, {10000, 30, 30}, {100000, 3, 3}};
+const int rounds = 10;
 
 // A new folder under the system's temporary folder; empty on failure.
 std::string makeFolder()
@@ -126,13 +128,13 @@ double microsecondsPer(int times, Work work)
     return spent.count() / times;
 }
 
-// The fastest of ten rounds of `times` calls each, per call: on a busy
+// The fastest of the rounds of `times` calls each, per call: on a busy
 // machine the mean takes in whatever else ran, the fastest round much less.
 template <typename Work>
 double bestMicrosecondsPer(int times, Work work)
 {
     double best = microsecondsPer(times, work);
-    for (int round = 1; round < 10; ++round)
+    for (int round = 1; round < rounds; ++round)
         best = std::min(best, microsecondsPer(times, work));
     return best;
 }
@@ -191,8 +193,10 @@ int main(int argc, char** argv)
     int elapsedMs = 16;
     double previousStep = 0;
     for (const Run& run : runs) {
-        if (!chosen.empty() && chosen.count(run.units) == 0)
+        if (!chosen.empty() && chosen.count(run.units) == 0) {
+            previousStep = 0;
             continue;
+        }
         const Unit* player = unitManager.createUnit(1, 0, 0);
         if (!player) {
             debug(1, "The player's creature was refused.\n");
@@ -207,9 +211,9 @@ int main(int argc, char** argv)
         // One frame before timing keeps the one-time costs of first drawing out of the average.
         drawFrame();
         const double frame = microsecondsPer(run.frames, drawFrame);
-        std::printf("%6d creatures: %9.1f us per update step (best of 10 rounds of %d), %9.1f us per frame (%d "
+        std::printf("%6d creatures: %9.1f us per update step (best of %d rounds of %d), %9.1f us per frame (%d "
                     "frames)",
-                    run.units, step, run.steps, frame, run.frames);
+                    run.units, step, rounds, run.steps, frame, run.frames);
         if (previousStep > 0)
             std::printf(", %.1f times the step of a tenth as many", step / previousStep);
         std::printf("\n");
