@@ -74,13 +74,32 @@ bool readRgba(const std::string& path, std::vector<unsigned char>* pixels, int* 
     return png_image_finish_read(&image, nullptr, pixels->data(), 0, nullptr) != 0;
 }
 
-TEST(LifeKeys, HoldingDWalksThePlayerAndTheViewFollows)
-{
+// The game of writeGame, started by each test and ended with Esc.
+class LifeKeys : public ::testing::Test {
+protected:
+    void SetUp() override { writeGame(folder); }
+
+    void startGame()
+    {
+        ASSERT_TRUE(game.start());
+        ASSERT_TRUE(game.waitForCaption("Pellamore")) << game.report();
+    }
+
+    // Esc ends the game with exit code 0.
+    void exitWithEscape()
+    {
+        ASSERT_TRUE(sendKeys(game, "key", "Escape"));
+        ASSERT_TRUE(game.waitForExit()) << game.report();
+        EXPECT_EQ(game.exitCode(), 0) << game.report();
+    }
+
     GameFolder folder;
-    writeGame(folder);
-    GameProcess game(folder.path());
-    ASSERT_TRUE(game.start());
-    ASSERT_TRUE(game.waitForCaption("Pellamore")) << game.report();
+    GameProcess game{folder.path()};
+};
+
+TEST_F(LifeKeys, HoldingDWalksThePlayerAndTheViewFollows)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
     waitBeforeKeys();
 
     RgbImage before;
@@ -95,9 +114,7 @@ TEST(LifeKeys, HoldingDWalksThePlayerAndTheViewFollows)
         &after))
         << "the view follows the player to the right: " << plantColumn(before) << " -> " << plantColumn(after);
 
-    ASSERT_TRUE(sendKeys(game, "key", "Escape"));
-    ASSERT_TRUE(game.waitForExit()) << game.report();
-    EXPECT_EQ(game.exitCode(), 0) << game.report();
+    ASSERT_NO_FATAL_FAILURE(exitWithEscape());
 }
 
 // Nothing moves in this world, so the saved frame equals what the window
@@ -105,14 +122,10 @@ TEST(LifeKeys, HoldingDWalksThePlayerAndTheViewFollows)
 // when the pointer crosses into its window, as it does when windows of
 // tests side by side are raised over each other, finds a synthetic held key
 // up and then ignores its release.)
-TEST(LifeKeys, F12SavesTheShownFrameAsTheNextFreeScreenshot)
+TEST_F(LifeKeys, F12SavesTheShownFrameAsTheNextFreeScreenshot)
 {
-    GameFolder folder;
-    writeGame(folder);
     folder.write("screenshot001.png", "kept");
-    GameProcess game(folder.path());
-    ASSERT_TRUE(game.start());
-    ASSERT_TRUE(game.waitForCaption("Pellamore")) << game.report();
+    ASSERT_NO_FATAL_FAILURE(startGame());
     waitBeforeKeys();
     ASSERT_TRUE(sendKeys(game, "key", "F12"));
     const std::string shot = folder.path() + "/screenshot002.png";
@@ -141,32 +154,23 @@ TEST(LifeKeys, F12SavesTheShownFrameAsTheNextFreeScreenshot)
         &shown))
         << differing << " pixels unlike the window grab";
 
-    ASSERT_TRUE(sendKeys(game, "key", "Escape"));
-    ASSERT_TRUE(game.waitForExit()) << game.report();
-    EXPECT_EQ(game.exitCode(), 0) << game.report();
+    ASSERT_NO_FATAL_FAILURE(exitWithEscape());
     std::ifstream kept(folder.path() + "/screenshot001.png");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
 }
 
-
 // Removing the working folder under the running game makes every file
 // creation there fail, for the superuser too.
-TEST(LifeKeys, AScreenshotThatCannotBeWrittenGivesAMessageAndTheGameGoesOn)
+TEST_F(LifeKeys, AScreenshotThatCannotBeWrittenGivesAMessageAndTheGameGoesOn)
 {
-    GameFolder folder;
-    writeGame(folder);
-    GameProcess game(folder.path());
-    ASSERT_TRUE(game.start());
-    ASSERT_TRUE(game.waitForCaption("Pellamore")) << game.report();
+    ASSERT_NO_FATAL_FAILURE(startGame());
     std::error_code failure;
     std::filesystem::remove_all(folder.path(), failure);
     ASSERT_FALSE(failure) << failure.message();
     waitBeforeKeys();
     ASSERT_TRUE(sendKeys(game, "key", "F12"));
     EXPECT_TRUE(game.keepsRunningFor(1000)) << game.report();
-    ASSERT_TRUE(sendKeys(game, "key", "Escape"));
-    ASSERT_TRUE(game.waitForExit()) << game.report();
-    EXPECT_EQ(game.exitCode(), 0) << game.report();
+    ASSERT_NO_FATAL_FAILURE(exitWithEscape());
     EXPECT_NE(game.errors().find("fopen error: No such file or directory"), std::string::npos) << game.report();
 }
 
