@@ -1,7 +1,8 @@
 #include "check/ConfigValue.h"
 
+#include "core/ClampedInt.h"
+
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -16,6 +17,7 @@ void readAt(lua_State* state, int index, ConfigValue* out, int depth)
         const char* text = lua_tolstring(state, -1, &length);
         out->text.assign(text, length);
         lua_pop(state, 1);
+        out->numeric = lua_isnumber(state, index) != 0;
         out->number = lua_tonumber(state, index);
     } else if (out->type == LUA_TBOOLEAN) {
         out->boolean = lua_toboolean(state, index) != 0;
@@ -54,23 +56,14 @@ const ConfigValue* ConfigValue::find(const std::string& key) const
 
 bool ConfigValue::asNumber(double* out) const
 {
-    if (type == LUA_TNUMBER) {
+    if (numeric)
         *out = number;
-        return true;
-    }
-    if (type != LUA_TSTRING)
-        return false;
-    // As Lua converts a text: surrounding spaces allowed, nothing else.
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (end == text.c_str())
-        return false;
-    while (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r')
-        ++end;
-    if (*end != '\0')
-        return false;
-    *out = value;
-    return true;
+    return numeric;
+}
+
+int ConfigValue::asInt() const
+{
+    return numeric ? configInt(number) : 0;
 }
 
 std::string ConfigValue::described() const

@@ -10,6 +10,7 @@
 // checker sees what the game's typed reads would turn into 0 or "".
 struct ConfigValue {
     int type = LUA_TNIL;
+    bool numeric = false; // a number, or a text Lua converts to one
     double number = 0;
     std::string text; // of a string, or of a number as Lua prints it
     bool boolean = false;
@@ -20,6 +21,9 @@ struct ConfigValue {
     // The value as a number where the game takes one (a number, or a text
     // holding one); false otherwise.
     bool asNumber(double* out) const;
+    // The int the game reads: the number clamped to the int range, 0 where
+    // it is no number.
+    int asInt() const;
     // Lua's name of the type, with the value for scalars: the text "fast".
     std::string described() const;
 };

@@ -3,6 +3,7 @@
 #include "check/CheckData.h"
 #include "config/LuaScript.h"
 #include "config/Settings.h"
+#include "core/DirectoryListing.h"
 
 #include <cstdlib>
 
@@ -34,7 +35,11 @@ bool checkData(std::FILE* out)
     Report report;
     LuaScript* config = LuaScript::instance();
     if (!settings.load()) {
-        report.at("data/defs/", 0, "the folder cannot be read; the game ends at once.");
+        const std::string folder = LuaScript::configsDirectory();
+        report.at(folder, 0,
+                  DirectoryListing().open(folder)
+                      ? "no config `general` of type `general`; the game has no settings and ends at once."
+                      : "the folder cannot be read; the game ends at once.");
     } else {
         config->loadAllConfigs("player");
         config->loadAllConfigs("defs");

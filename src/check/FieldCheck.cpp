@@ -7,10 +7,9 @@ namespace {
 // the value is of a type the field takes.
 const char* misread(FieldKind kind, const ConfigValue& value)
 {
-    double number = 0;
     switch (kind) {
     case FieldKind::Number:
-        return value.asNumber(&number) ? nullptr : "not a number; the game reads 0";
+        return value.numeric ? nullptr : "not a number; the game reads 0";
     case FieldKind::Text:
         return value.type == LUA_TSTRING || value.type == LUA_TNUMBER ? nullptr
                                                                       : "not a text; the game reads the empty text";
@@ -19,8 +18,7 @@ const char* misread(FieldKind kind, const ConfigValue& value)
     case FieldKind::Table:
         return value.type == LUA_TTABLE ? nullptr : "not a table; the game reads nothing from it";
     case FieldKind::Colour:
-        return value.type == LUA_TTABLE || value.asNumber(&number) ? nullptr
-                                                                    : "not a colour; the game uses none";
+        return value.type == LUA_TTABLE || value.numeric ? nullptr : "not a colour; the game uses none";
     }
     return nullptr;
 }
@@ -28,12 +26,9 @@ const char* misread(FieldKind kind, const ConfigValue& value)
 // The type a widget is made as: 1 to 3, anything else a plain widget.
 int widgetType(const ConfigValue& fields)
 {
-    double type = 0;
     const ConfigValue* value = fields.find("type");
-    if (!value || !value->asNumber(&type))
-        return 0;
-    const int truncated = static_cast<int>(type);
-    return truncated >= 1 && truncated <= 3 ? truncated : 0;
+    const int type = value ? value->asInt() : 0;
+    return type >= 1 && type <= 3 ? type : 0;
 }
 
 void checkConfig(CheckData& data, const KnownType& type, const std::string& name, const ConfigValue& fields)

@@ -5,29 +5,36 @@
 
 void checkSettings(CheckData& data)
 {
+    // The settings have loaded, so their config exists.
     const ConfigValue* general = data.config("general", "general");
-    if (!general) {
-        data.report.at(LuaScript::configsDirectory(), 0,
-                       "no general settings config `general`; the game runs with every setting 0 or empty.");
+    if (!general)
         return;
-    }
-    for (const SettingRange& range : {settingRanges::windowsWidth, settingRanges::windowsHeight,
-                                      settingRanges::maximumFrameRate, settingRanges::minimumFrameRate,
-                                      settingRanges::mapTileSize}) {
+    // The value the game goes on with: the config's, or the shipped one in
+    // its place when it is outside the range.
+    const auto checked = [&data, general](const SettingRange& range) {
         const ConfigValue* value = general->find(range.key);
         double number = 0;
         const bool read = value && value->asNumber(&number);
-        if (!withinRange(range, read, number))
-            data.report.about({"general", "general", range.key},
-                              "`" + std::string(range.key) + "` is " + (value ? value->described() : "missing") +
-                                  ", outside what the game works with; it uses " +
-                                  std::to_string(static_cast<int>(range.shipped)) + ".");
-    }
-    // After the ranges, as the game checks it.
-    if (settings.minimum_frame_rate > settings.maximum_frame_rate)
+        if (withinRange(range, read, number))
+            return number;
+        data.report.about({"general", "general", range.key},
+                          "`" + std::string(range.key) + "` is " + (value ? value->described() : "missing") +
+                              ", outside what the game works with; it uses " +
+                              std::to_string(static_cast<int>(range.shipped)) + ".");
+        return range.shipped;
+    };
+    checked(settingRanges::windowsWidth);
+    checked(settingRanges::windowsHeight);
+    const double maximumFrameRate = checked(settingRanges::maximumFrameRate);
+    const double minimumFrameRate = checked(settingRanges::minimumFrameRate);
+    checked(settingRanges::mapTileSize);
+    // After the ranges, as the game checks it; the game's own settings
+    // already hold the lowered minimum.
+    if (minimumFrameRate > maximumFrameRate)
         data.report.about({"general", "general", "minimum_frame_rate"},
-                          "`minimum_frame_rate` is above `maximum_frame_rate`; the game uses the lower of 30 and "
-                          "`maximum_frame_rate`.");
+                          "`minimum_frame_rate` is above `maximum_frame_rate`; the game uses the lower of " +
+                              std::to_string(static_cast<int>(settingRanges::minimumFrameRate.shipped)) +
+                              " and `maximum_frame_rate`.");
     if (!data.image(settings.default_image_name).loaded)
         data.report.about({"general", "general", "default_image_name"},
                           "the default image " + settings.images_path + settings.default_image_name +

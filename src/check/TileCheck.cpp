@@ -101,25 +101,22 @@ void checkRegion(CheckData& data)
         const std::vector<std::string> keys = {"mapregion", "test", "tiles", index};
         const std::string what = "record " + index + " of map region `test`";
         for (const auto& [field, value] : record->entries) {
-            double number = 0;
             if (std::find(recordFields.begin(), recordFields.end(), field) == recordFields.end())
                 data.report.about(keys, "`" + field + "`: unknown field of a map record" +
                                             suggestion(field, recordFields, "the game ignores it."));
-            else if (!value.asNumber(&number))
+            else if (!value.numeric)
                 data.report.about(keys, "`" + field + "` of " + what + " is " + value.described() +
                                             ", not a number; the game reads 0.");
         }
-        double type = 0;
         const ConfigValue* typeValue = record->find("type");
         if (!typeValue)
             data.report.about(keys, what + " has no `type`; the game skips it.");
-        else if (typeValue->asNumber(&type) && !ids.count(static_cast<int>(type)))
-            data.report.about(keys, what + " names the tile id " + std::to_string(static_cast<int>(type)) +
+        else if (typeValue->numeric && !ids.count(typeValue->asInt()))
+            data.report.about(keys, what + " names the tile id " + std::to_string(typeValue->asInt()) +
                                         ", which no tile has; the cell shows the empty tile.");
-        double backType = 0;
         const ConfigValue* backValue = record->find("backtype");
-        if (backValue && backValue->asNumber(&backType) && !ids.count(static_cast<int>(backType)))
-            data.report.about(keys, what + " names the back tile id " + std::to_string(static_cast<int>(backType)) +
+        if (backValue && backValue->numeric && !ids.count(backValue->asInt()))
+            data.report.about(keys, what + " names the back tile id " + std::to_string(backValue->asInt()) +
                                         ", which no tile has; the back shows the empty tile.");
     }
 }

@@ -7,9 +7,8 @@ namespace {
 
 int integer(const ConfigValue& fields, const char* key)
 {
-    double number = 0;
     const ConfigValue* value = fields.find(key);
-    return value && value->asNumber(&number) ? static_cast<int>(number) : 0;
+    return value ? value->asInt() : 0;
 }
 
 void checkAnimation(CheckData& data, const std::string& name, const ConfigValue& fields)

@@ -10,9 +10,8 @@ namespace {
 
 int number(const ConfigValue& fields, const char* key)
 {
-    double value = 0;
     const ConfigValue* field = fields.find(key);
-    return field && field->asNumber(&value) ? static_cast<int>(value) : 0;
+    return field ? field->asInt() : 0;
 }
 
 std::string text(const ConfigValue& fields, const char* key)

@@ -1,5 +1,6 @@
 #include "config/LuaScript.h"
 
+#include "core/ClampedInt.h"
 #include "core/DataText.h"
 #include "core/Debug.h"
 #include "core/DirectoryListing.h"
@@ -220,17 +221,7 @@ bool readValue(lua_State* state, int index, int* out)
     *out = 0;
     if (!lua_isnumber(state, index))
         return false;
-    // Truncated toward zero; values beyond the int range are clamped rather
-    // than left to an undefined conversion.
-    const lua_Number number = lua_tonumber(state, index);
-    if (number != number)
-        *out = 0;
-    else if (number >= 2147483647.0)
-        *out = 2147483647;
-    else if (number <= -2147483648.0)
-        *out = -2147483647 - 1;
-    else
-        *out = static_cast<int>(number);
+    *out = configInt(lua_tonumber(state, index));
     return true;
 }
 

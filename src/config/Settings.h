@@ -26,7 +26,8 @@ struct Settings {
     // Loads the config files of file type "config" and reads the seventeen
     // keys. Window sizes, frame rates and the tile size outside the range the
     // game works in, and paths holding a NUL byte, are replaced with a
-    // message. False only when the config folder cannot be listed.
+    // message. False when the config folder cannot be listed or holds no
+    // config "general" of type "general".
     bool load();
 };
 

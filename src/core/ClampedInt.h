@@ -13,3 +13,16 @@ inline int clampedInt(double value, double limit = 2147483647.0)
         return -static_cast<int>(limit);
     return static_cast<int>(value);
 }
+
+// A config number read as an int: truncated toward zero, clamped to the
+// whole int range, NaN 0.
+inline int configInt(double value)
+{
+    if (value != value)
+        return 0;
+    if (value >= 2147483647.0)
+        return 2147483647;
+    if (value <= -2147483648.0)
+        return -2147483647 - 1;
+    return static_cast<int>(value);
+}

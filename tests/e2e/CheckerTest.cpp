@@ -6,9 +6,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <sys/wait.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -64,6 +67,21 @@ void PrintTo(const BrokenData& data, std::ostream* out)
 std::function<void(const GameFolder&)> extraFile(const std::string& content)
 {
     return [content](const GameFolder& folder) { folder.write("data/defs/zz.defs", content); };
+}
+
+// The shipped settings file with texts replaced, each once.
+std::function<void(const GameFolder&)> editedSettings(std::vector<std::pair<std::string, std::string>> edits)
+{
+    return [edits](const GameFolder& folder) {
+        std::ifstream in(folder.full("data/defs/general.config"));
+        std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (const auto& [from, to] : edits) {
+            const std::size_t at = content.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            content.replace(at, from.size(), to);
+        }
+        folder.write("data/defs/general.config", content);
+    };
 }
 
 class BrokenDataTest : public testing::TestWithParam<BrokenData> {};
@@ -150,6 +168,15 @@ const BrokenData brokenData[] = {
      },
      "data/defs/bad.defs:3: unexpected symbol near '<eof>'; the game takes nothing from this file.\n"
      "data/defs/zz.defs:2: `tile`: unknown config type; did you mean `tiles`? The game ignores its configs.\n"},
+    {"SettingsOutsideTheirRanges",
+     editedSettings({{"windows_width = 800", "windows_width = 10"},
+                     {"maximum_frame_rate = 60", "maximum_frame_rate = 40"},
+                     {"minimum_frame_rate = 30", "minimum_frame_rate = 50"}}),
+     "data/defs/general.config:5: `windows_width` is the number 10, outside what the game works with; it uses 800.\n"
+     "data/defs/general.config:8: `minimum_frame_rate` is above `maximum_frame_rate`; the game uses the lower of 30 "
+     "and `maximum_frame_rate`.\n"},
+    {"NoGeneralSettings", editedSettings({{"    general = {", "    generl = {"}}),
+     "data/defs/:0: no config `general` of type `general`; the game has no settings and ends at once.\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Checker, BrokenDataTest, testing::ValuesIn(brokenData),
