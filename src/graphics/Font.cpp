@@ -13,22 +13,22 @@
 
 namespace {
 
-// Renders one character into the glyph; false leaves it empty.
-bool renderGlyph(FT_Face face, unsigned long code, Glyph* glyph)
+// Renders one character into the glyph; a failure leaves it as it was.
+void renderGlyph(FT_Face face, unsigned long code, Glyph* glyph)
 {
     if (FT_Load_Glyph(face, FT_Get_Char_Index(face, code), FT_LOAD_DEFAULT) != 0) {
         debug(4, "FT_Load_Glyph failed\n");
-        return false;
+        return;
     }
     FT_Glyph outline = nullptr;
     if (FT_Get_Glyph(face->glyph, &outline) != 0) {
         debug(4, "FT_Get_Glyph failed\n");
-        return false;
+        return;
     }
     FT_Glyph_To_Bitmap(&outline, FT_RENDER_MODE_NORMAL, nullptr, 1);
     if (outline->format != FT_GLYPH_FORMAT_BITMAP) {
         FT_Done_Glyph(outline);
-        return false;
+        return;
     }
     const FT_BitmapGlyph bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(outline);
     const FT_Bitmap& bitmap = bitmapGlyph->bitmap;
@@ -43,7 +43,6 @@ bool renderGlyph(FT_Face face, unsigned long code, Glyph* glyph)
     glyph->advance = static_cast<int>(face->glyph->metrics.horiAdvance >> 6);
     glyph->vertAdvance = static_cast<int>(face->glyph->metrics.vertAdvance >> 6);
     FT_Done_Glyph(outline);
-    return true;
 }
 
 } // namespace
@@ -68,8 +67,7 @@ bool Font::load(const std::string& path, int size)
     FT_Select_Charmap(face, FT_ENCODING_UNICODE);
     for (unsigned long code = 0; code < 256; ++code) {
         glyphs[code] = Glyph();
-        if (!renderGlyph(face, code, &glyphs[code]))
-            glyphs[code] = Glyph();
+        renderGlyph(face, code, &glyphs[code]);
     }
     FT_Done_Face(face);
     FT_Done_FreeType(library);

@@ -44,16 +44,8 @@ Image* Graphics::findTextImage(const Font* font, const std::string& text) const
 
 void Graphics::storeTextImage(Image* image, const Font* font, const std::string& text)
 {
-    Image*& slot = textCache[font][text];
-    if (slot == image)
-        return;
-    // Only reached for a text the cache lacked, so no sprite shows an
-    // earlier picture filed here.
-    if (slot) {
-        textUsers.erase(slot);
-        freeImage(slot);
-    }
-    slot = image;
+    // Only reached for a text the cache lacked, so nothing is filed here yet.
+    textCache[font][text] = image;
 }
 
 void Graphics::releaseTextImage(Sprite* sprite)

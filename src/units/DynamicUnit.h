@@ -46,7 +46,6 @@ public:
     // The unit it fights, or none once that unit is gone.
     Unit* target() const;
     unsigned targetId() const { return opponent; }
-    const std::vector<std::string>& foodTypes() const { return food; }
     float distanceWalked() const { return walked; }
     // The direction last walked; none before the first step.
     const DirectionFrames* walkingDirection() const { return direction; }
