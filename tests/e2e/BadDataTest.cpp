@@ -179,6 +179,9 @@ TEST_P(BadDataTest, GivesItsMessageAndNeverHangsOrCrashes)
         ASSERT_TRUE(game.stop()) << game.report();
         EXPECT_NE(game.output().find("quit requested"), std::string::npos) << game.report();
         EXPECT_EQ(game.exitCode(), data.exitCode) << game.report();
+        // A sanitizer exits with 1 too.
+        EXPECT_EQ(game.errors().find("Sanitizer"), std::string::npos) << game.report();
+        EXPECT_EQ(game.errors().find("runtime error:"), std::string::npos) << game.report();
         return;
     }
     ASSERT_TRUE(game.waitForCaption("Pellamore")) << game.report();

@@ -17,15 +17,23 @@ namespace {
 
 struct CheckRun {
     std::string findings;
+    std::string errors; // the engine's messages, and a sanitizer's report
     int exitCode = -1;
 };
 
-// Runs the checker in the folder; the engine's messages on standard error
-// are dropped.
+// A sanitizer exits with 1 too, which a broken data set also gives.
+void expectNoSanitizerReport(const CheckRun& run)
+{
+    EXPECT_EQ(run.errors.find("Sanitizer"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find("runtime error:"), std::string::npos) << run.errors;
+}
+
+// Runs the checker in the folder, its standard error kept in a file there.
 CheckRun runChecker(const GameFolder& folder)
 {
     CheckRun run;
-    const std::string command = "cd '" + folder.path() + "' && '" PELLAMORE_CHECKER "' 2>/dev/null </dev/null";
+    const std::string command =
+        "cd '" + folder.path() + "' && '" PELLAMORE_CHECKER "' 2>checker-errors.txt </dev/null";
     std::FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return run;
@@ -35,6 +43,8 @@ CheckRun runChecker(const GameFolder& folder)
         run.findings.append(buffer, read);
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream errors(folder.full("checker-errors.txt"));
+    run.errors.assign(std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>());
     return run;
 }
 
@@ -50,6 +60,7 @@ TEST(Checker, ShippedDataIsClean)
     const CheckRun run = runChecker(folder);
     EXPECT_EQ(run.findings, "");
     EXPECT_EQ(run.exitCode, 0);
+    expectNoSanitizerReport(run);
 }
 
 struct BrokenData {
@@ -94,6 +105,7 @@ TEST_P(BrokenDataTest, ReportsEachFallbackWithItsLine)
     const CheckRun run = runChecker(folder);
     EXPECT_EQ(run.findings, GetParam().findings);
     EXPECT_EQ(run.exitCode, 1);
+    expectNoSanitizerReport(run);
 }
 
 const BrokenData brokenData[] = {

@@ -1,8 +1,7 @@
 // The day clock seen in the real game's window: with a day of forty seconds
 // the still world darkens to half its brightness at night, under a black
 // overlay of opacity 128, and lightens again in the morning.
-#include "GameFolder.h"
-#include "GameProcess.h"
+#include "RunningGameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -16,19 +15,18 @@ double meanBrightness(const RgbImage& picture)
     return picture.pixels.empty() ? 0 : sum / picture.pixels.size();
 }
 
-TEST(DayNight, TheWindowDarkensAtNightAndLightensAgain)
+using DayNight = RunningGameTest;
+
+TEST_F(DayNight, TheWindowDarkensAtNightAndLightensAgain)
 {
-    GameFolder folder;
     // The clock starts at 10 o'clock: night falls after twenty seconds and
     // lasts ten. Every step of a pass advances it by the whole pass, so a
     // slow machine running two steps a pass sees it go up to twice as fast:
     // the night must still outlast several grabs of a busy sanitizer build.
     folder.writeMinimalGame("day_length = 4,\n");
-    GameProcess game(folder.path());
     ASSERT_TRUE(game.start());
     ASSERT_TRUE(game.waitForCaption("Pellamore")) << game.report();
 
-    RgbImage picture;
     ASSERT_TRUE(game.waitForPicture([](const RgbImage& p) { return meanBrightness(p) > 20; }, &picture))
         << game.report();
     const double day = meanBrightness(picture);
@@ -39,9 +37,6 @@ TEST(DayNight, TheWindowDarkensAtNightAndLightensAgain)
     EXPECT_TRUE(game.waitForPicture([day](const RgbImage& p) { return std::abs(meanBrightness(p) - day) < 1; },
                                     &picture))
         << "day " << day << ", last " << meanBrightness(picture);
-
-    ASSERT_TRUE(game.stop()) << game.report();
-    EXPECT_EQ(game.exitCode(), 0) << game.report();
 }
 
 } // namespace

@@ -71,7 +71,9 @@ TEST_F(ShippedInterface, TabHidesThePanelAndShowsItAgain)
     ASSERT_TRUE(game.waitForPicture(showsPanel, &picture)) << game.report();
     waitBeforeKeys();
     ASSERT_TRUE(sendKeys(game, "key", "Tab"));
-    EXPECT_TRUE(game.waitForPicture([](const RgbImage& p) { return !showsPanel(p); }, &picture))
+    // The frame-rate label stays, so a grab another window spoiled does not count.
+    EXPECT_TRUE(game.waitForPicture([](const RgbImage& p) { return !showsPanel(p) && look(p, frameRateLabel).found(); },
+                                    &picture))
         << "hidden by the first tab";
     ASSERT_TRUE(sendKeys(game, "key", "Tab"));
     EXPECT_TRUE(game.waitForPicture(showsPanel, &picture)) << "shown again by the second tab";
