@@ -204,8 +204,9 @@ local function readConfigs(path)
     return kinds, taken, fieldTables
 end
 
--- Loads one config file; returns the number of configs taken from it. A file
--- that fails anywhere, out of memory or time included, takes nothing.
+-- Loads one config file; returns the number of configs taken from it, or
+-- false when it failed. A file that fails anywhere, out of memory or time
+-- included, takes nothing.
 function load(path)
     path = tostring(path)
     local ran, kinds, taken, fieldTables = pcall(readConfigs, path)
@@ -215,10 +216,10 @@ function load(path)
         -- What the failed file built is garbage now; the report needs room.
         collectgarbage("collect")
         report(path, " failed: " .. errorText(path, problem))
-        return 0
+        return false
     end
     if not kinds then
-        return 0
+        return false
     end
     for i = 1, #kinds do
         take(path, kinds[i], taken[i], fieldTables[i])

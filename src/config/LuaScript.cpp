@@ -257,12 +257,20 @@ bool LuaScript::loadConfig(const std::string& path)
     // Refused like a file that is missing: the program goes on without it.
     if (holdsNul(path)) {
         debug(3, "Config file " + shownText(path) + " refused: its name holds a NUL byte\n");
-        return true;
+        return false;
     }
     const char* args[] = {path.c_str()};
-    int ignored = 0;
-    callFunction("load", args, 1, &ignored);
-    return true;
+    if (!lua_checkstack(state, 2))
+        return false;
+    LuaStackGuard guard(state, "config/LuaScript.cpp", __LINE__);
+    const bool called = pushCallResult("load", args, 1);
+    // The library answers false for a file that failed; a count of configs,
+    // or no answer at all from a library that gives none, means loaded.
+    const bool failed = !called || (lua_type(state, -1) == LUA_TBOOLEAN && !lua_toboolean(state, -1));
+    if (called)
+        lua_pop(state, 1);
+    guard.check();
+    return !failed;
 }
 
 bool LuaScript::loadAllConfigs(const std::string& type)

@@ -15,6 +15,9 @@
 
 namespace {
 
+// Short enough that events are still handled at once to a player's eye.
+const Uint32 inactiveDelayMs = 10;
+
 // Start-up failures that a player can mend, explained on standard error
 // beside the console messages.
 void explainMissingData()
@@ -109,8 +112,12 @@ void CEngine::run()
         frameRate.sample(now);
         int elapsed = static_cast<int>(now - lastFrameTicks);
         pumpEvents();
-        if (inactive)
+        if (inactive) {
+            // Nothing is drawn or updated while minimised: without a pause
+            // the loop would keep a core busy polling.
+            SDL_Delay(inactiveDelayMs);
             continue;
+        }
 
         for (int steps = clock.stepsFor(elapsed); steps > 0; --steps)
             update(&elapsed);

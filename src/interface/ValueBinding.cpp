@@ -3,15 +3,17 @@
 #include "units/Unit.h"
 #include "units/UnitManager.h"
 
-float* ValueBinding::lookUp() const
+Unit* ValueBinding::boundUnit() const
 {
-    Unit* found = unit == 0 ? nullptr : unitManager.findUnit(unit);
-    if (!found)
-        return nullptr;
+    return unit == 0 ? nullptr : unitManager.findUnit(unit);
+}
+
+const float* ValueBinding::lookUp(Unit* found) const
+{
     return known ? found->findParam(*known) : found->findParam(param);
 }
 
-bool ValueBinding::bind(unsigned unitId, const std::string& paramName)
+bool ValueBinding::bind(unsigned unitId, const std::string& paramName, std::optional<float> whileAbsent)
 {
     if (paramName.empty())
         return false;
@@ -19,7 +21,9 @@ bool ValueBinding::bind(unsigned unitId, const std::string& paramName)
     candidate.unit = unitId;
     candidate.param = paramName;
     candidate.known = wellKnownParam(paramName);
-    if (!candidate.lookUp())
+    candidate.absentValue = whileAbsent;
+    Unit* found = candidate.boundUnit();
+    if (!found || (!candidate.lookUp(found) && !whileAbsent))
         return false;
     *this = candidate;
     return true;
@@ -27,9 +31,12 @@ bool ValueBinding::bind(unsigned unitId, const std::string& paramName)
 
 bool ValueBinding::read(float* value) const
 {
-    const float* stored = lookUp();
-    if (!stored)
+    Unit* found = boundUnit();
+    if (!found)
         return false;
-    *value = *stored;
+    const float* stored = lookUp(found);
+    if (!stored && !absentValue)
+        return false;
+    *value = stored ? *stored : *absentValue;
     return true;
 }

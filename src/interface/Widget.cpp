@@ -17,15 +17,15 @@ Widget::~Widget()
 }
 
 template <typename T>
-void Widget::read(const char* key, T* out) const
+bool Widget::read(const char* key, T* out) const
 {
-    LuaScript::instance()->get(key, configName, "widget", out);
+    return LuaScript::instance()->get(key, configName, "widget", out);
 }
 
-template void Widget::read<int>(const char*, int*) const;
-template void Widget::read<float>(const char*, float*) const;
-template void Widget::read<std::string>(const char*, std::string*) const;
-template void Widget::read<std::vector<int>>(const char*, std::vector<int>*) const;
+template bool Widget::read<int>(const char*, int*) const;
+template bool Widget::read<float>(const char*, float*) const;
+template bool Widget::read<std::string>(const char*, std::string*) const;
+template bool Widget::read<std::vector<int>>(const char*, std::vector<int>*) const;
 
 bool Widget::createSprites(const std::string& bgImage, const std::string& /*text*/, int bgPosX, int bgPosY)
 {
@@ -128,7 +128,11 @@ void Widget::addChild(Widget* child)
 
 bool Widget::bindValue(unsigned unitId, const std::string& paramName)
 {
-    return value.bind(unitId, paramName);
+    if (value.bind(unitId, paramName))
+        return true;
+    // Asked only here, so that a widget bound as usual reads no more of its config.
+    float whileAbsent = 0;
+    return read("absentvalue", &whileAbsent) && value.bind(unitId, paramName, whileAbsent);
 }
 
 float Widget::drawDepth() const

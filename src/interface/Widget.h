@@ -47,6 +47,8 @@ public:
     void addChild(Widget* child);
     // Shows the parameter of the unit from the next update on; false (and
     // the earlier binding kept) when the unit or the parameter is missing.
+    // A widget whose config gives "absentvalue" also binds to a parameter the
+    // unit does not have yet, and shows that number until it appears.
     bool bindValue(unsigned unitId, const std::string& paramName);
 
     float drawDepth() const;
@@ -66,9 +68,10 @@ public:
 protected:
     // Gives the sprites (none are skipped) the widget's visibility.
     void showSprites(std::initializer_list<Sprite*> sprites) const;
-    // Reads a key of the widget's config; missing keys read as 0 or empty.
+    // Reads a key of the widget's config; missing keys read as 0 or empty
+    // (and give false).
     template <typename T>
-    void read(const char* key, T* out) const;
+    bool read(const char* key, T* out) const;
 
     bool visible = true;
     Graphics& graphics;

@@ -19,14 +19,6 @@ Player::Player()
     food.push_back("corpse");
 }
 
-bool Player::load(unsigned newId)
-{
-    if (!DynamicUnit::load(newId))
-        return false;
-    setParam(Param::kills, 0);
-    return true;
-}
-
 void Player::update(const int* elapsedMs)
 {
     DynamicUnit::update(elapsedMs);

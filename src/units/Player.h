@@ -15,9 +15,6 @@ public:
 
     Player();
 
-    // The player's kills count from 0 at once, so that the status panel can
-    // show them before the first kill.
-    bool load(unsigned newId) override;
     void update(const int* elapsedMs) override;
     // Axis 0 is vertical (1 up), any other horizontal (1 right); the last
     // event on an axis wins.

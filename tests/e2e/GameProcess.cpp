@@ -11,7 +11,9 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <poll.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -246,4 +248,21 @@ std::string GameProcess::report() const
                                      : "killed by signal " + std::to_string(WTERMSIG(status));
     return "game " + state + "\n--- standard output ---\n" + standardOutput + "\n--- standard error ---\n"
         + standardError;
+}
+
+double GameProcess::processorSeconds() const
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!running() || !std::getline(stat, line))
+        return -1;
+    // The command name in parentheses may hold blanks; the fields after it
+    // are blank-separated, user time and system time being the 12th and 13th.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    unsigned long long ticks = 0;
+    for (int i = 1; i <= 13 && fields >> field; ++i)
+        if (i >= 12)
+            ticks += std::stoull(field);
+    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }

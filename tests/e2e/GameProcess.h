@@ -45,6 +45,9 @@ public:
     bool stop();
 
     bool running() const { return pid > 0 && !ended; }
+    // The game's processor time so far (user and system), in seconds; -1
+    // when it cannot be read.
+    double processorSeconds() const;
     // The exit code; -1 while running or after a death by signal.
     int exitCode() const;
     // The game's window as last found by waitForCaption, on the display.

@@ -80,7 +80,7 @@ TEST(Startup, EndsWithCodeOneAndSaysWhy)
          "3: Loading defaults.\n"
          "3: Loading config\n"
          "3: Config file data/defs/general.config failed: data/defs/general.config:1: unexpected symbol near ','\n"
-         "3: Loaded 1 from 1 config files.\n"
+         "3: Loaded 0 from 1 config files.\n"
          "1: No config \"general\" of type \"general\" was loaded: the game has no settings.\n"
          "1: Loading default configuration failed. Exiting.",
          ""},

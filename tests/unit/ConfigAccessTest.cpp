@@ -142,11 +142,13 @@ TEST_F(LoadAllConfigsTest, LoadsFilesWhoseTypeFollowsTheLastDot)
     folder.write("data/defs/a.config", "t = { a = { v = 1 } }");
     folder.write("data/defs/b.config.bak", "t = { b = { v = 2 } }");
     folder.write("data/defs/config", "t = { c = { v = 3 } }");
+    folder.write("data/defs/d.config", "t = { d = { v = 4 } } error('late')");
     bool result = false;
     const std::string output = printed([&] { result = config()->loadAllConfigs("config"); });
     EXPECT_TRUE(result);
     EXPECT_EQ(output.rfind("3: Loading config\n", 0), 0u) << output;
-    EXPECT_NE(output.find("3: Loaded 2 from 2 config files.\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("3: Loaded 2 from 3 config files.\n"), std::string::npos) << "the failed file is not loaded\n"
+                                                                                   << output;
     std::vector<std::string> names;
     config()->getSubconfigsList("t", &names);
     std::sort(names.begin(), names.end());

@@ -55,12 +55,12 @@ TEST_F(ConfigFunctionsTest, LoadConfigTakesTextsAndNumbers)
     config()->getSubconfigsLength("tiles", &length);
     EXPECT_EQ(length, 2);
 
-    // A file the library cannot load still gives true.
+    // A file the library cannot load gives false.
     EXPECT_EQ(run("Debug(3, tostring(LoadConfig('none.config')) .. '\\n')"),
-              "3: Config file none.config failed: none.config: No such file or directory\n3: true\n");
+              "3: Config file none.config failed: none.config: No such file or directory\n3: false\n");
     // A NUL byte would cut the name into that of a file that exists.
     EXPECT_EQ(run("Debug(3, tostring(LoadConfig('data/defs/a.config\\0x')) .. '\\n')"),
-              "3: Config file data/defs/a.config\\0x refused: its name holds a NUL byte\n3: true\n");
+              "3: Config file data/defs/a.config\\0x refused: its name holds a NUL byte\n3: false\n");
 }
 
 TEST_F(ConfigFunctionsTest, LoadAllConfigsReportsAnUnreadableFolder)
@@ -71,6 +71,23 @@ TEST_F(ConfigFunctionsTest, LoadAllConfigsReportsAnUnreadableFolder)
     settings.configs_path = "nowhere/";
     EXPECT_EQ(run("Debug(3, tostring(LoadAllConfigs('units')) .. '\\n')"),
               "3: Loading units\n3: \tFAIL\n3: Bad directory.nowhere/\n3: false\n");
+}
+
+// Only false from the library's load means a file failed: a library that
+// answers nothing, or anything else, has loaded it.
+TEST_F(ConfigFunctionsTest, LoadConfigAnswersWhetherTheLibraryLoadedTheFile)
+{
+    const struct {
+        const char* answer;
+        const char* loaded;
+    } cases[] = {
+        {"", "true"}, {"return 3", "true"}, {"return 0", "true"}, {"return nil", "true"}, {"return false", "false"},
+    };
+    for (const auto& c : cases) {
+        folder.write("data/scripts/configs.lua", std::string("function load(path) ") + c.answer + " end\n");
+        LuaScript::destroyInstance();
+        EXPECT_EQ(run("Debug(0, tostring(LoadConfig('any')))"), c.loaded) << c.answer;
+    }
 }
 
 TEST_F(ConfigFunctionsTest, LibraryErrorReachesTheScriptInsteadOfEndingTheProgram)

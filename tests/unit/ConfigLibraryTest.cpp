@@ -89,7 +89,7 @@ TEST_F(ConfigLibraryTest, ReportsBadFilesAndKeepsWhatWasLoaded)
     folder.write("data/defs/more.config", "tiles = { [\"2\"] = { name = \"more\" } }");
     const std::string output = printed([] { config()->loadAllConfigs("config"); });
     EXPECT_NE(output.find("3: Config file data/defs/os.config failed: "), std::string::npos) << output;
-    EXPECT_NE(output.find("3: Loaded 11 from 11 config files.\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("3: Loaded 2 from 11 config files.\n"), std::string::npos) << output;
     EXPECT_EQ(text("name", "1", "tiles"), "good");
     EXPECT_EQ(text("name", "2", "tiles"), "more");
 }

@@ -232,6 +232,36 @@ TEST_F(ScriptFunctionsTest, WidgetFunctionsWorkOnLoadedWidgetsAndBindingsOutlive
     EXPECT_EQ(bar->shownText(), "7/7");
 }
 
+// "kills" exists only from a unit's first kill; a widget that names a value
+// for while it is absent binds before then and shows that value.
+TEST_F(ScriptFunctionsTest, KillsBindOnlyOnceTheyExistUnlessTheWidgetShowsAValueWhileAbsent)
+{
+    settings.fonts_path = "/usr/share/fonts/truetype/dejavu/";
+    folder.write("widgets.defs", R"(widget = {
+    ["sf-kills"] = { type = 2, name = "kills", font = "DejaVuSans", fontsize = 10 },
+    ["sf-waiting"] = { type = 2, name = "waiting", font = "DejaVuSans", fontsize = 10, absentvalue = 0 },
+})");
+    ASSERT_EQ(printed([] { config()->loadConfig("widgets.defs"); }), "");
+    const std::string atStart = run("unit = CreateUnit(1)\n"
+                                    "kills, waiting = LoadWidget('sf-kills'), LoadWidget('sf-waiting')\n"
+                                    "show(BindWidget(kills, unit, 'kills'), BindWidget(waiting, unit, 'kills'), "
+                                    "BindWidget(waiting, unit + 1, 'kills'))\n");
+    EXPECT_EQ(atStart.substr(atStart.rfind('\n', atStart.size() - 2) + 1), "false true false\n");
+    auto* kills = dynamic_cast<TextWidget*>(gameInterface.getWidgetByName("kills"));
+    auto* waiting = dynamic_cast<TextWidget*>(gameInterface.getWidgetByName("waiting"));
+    ASSERT_NE(kills, nullptr);
+    ASSERT_NE(waiting, nullptr);
+    gameInterface.updateWidgets();
+    EXPECT_EQ(kills->shownText(), "");
+    EXPECT_EQ(waiting->shownText(), "0");
+
+    unitManager.findUnit(1)->addToParam(Param::kills, 1.0f);
+    EXPECT_EQ(run("show(BindWidget(kills, unit, 'kills'))"), "true\n");
+    gameInterface.updateWidgets();
+    EXPECT_EQ(kills->shownText(), "1");
+    EXPECT_EQ(waiting->shownText(), "1");
+}
+
 TEST_F(ScriptFunctionsTest, SetCameraTargetFollowsTheUnitTheIdNames)
 {
     ASSERT_EQ(run("show(CreateUnit(7, 100, 50), CreateUnit(7, 300, 200))"), "1 2\n");

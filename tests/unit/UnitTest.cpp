@@ -199,7 +199,7 @@ TEST_F(UnitBase, ACreatureStartsFromItsDefinition)
                 ASSERT_NE(value, nullptr) << entry << " " << p.param;
                 EXPECT_EQ(*value, entry == std::string("ut-beast") ? p.defined : p.empty) << entry << " " << p.param;
             }
-            EXPECT_EQ(unit->findParam("kills") != nullptr, code == 1) << "only the player's kills count from the start";
+            EXPECT_EQ(unit->findParam("kills"), nullptr) << "kills appear with the first kill";
         }
     }
 }
