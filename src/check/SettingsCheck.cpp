@@ -1,7 +1,9 @@
 #include "check/CheckData.h"
 
+#include "config/ScriptsFolder.h"
 #include "config/SettingRange.h"
 #include "config/Settings.h"
+#include "core/DataText.h"
 
 void checkSettings(CheckData& data)
 {
@@ -35,6 +37,13 @@ void checkSettings(CheckData& data)
                           "`minimum_frame_rate` is above `maximum_frame_rate`; the game uses the lower of " +
                               std::to_string(static_cast<int>(settingRanges::minimumFrameRate.shipped)) +
                               " and `maximum_frame_rate`.");
+    const ConfigValue* scripts = general->find("scripts_path");
+    if (scripts && (scripts->type == LUA_TSTRING || scripts->type == LUA_TNUMBER) && !scripts->text.empty() &&
+        !holdsNul(scripts->text) && scriptsFolderAmongConfigs(scripts->text))
+        data.report.about({"general", "general", "scripts_path"},
+                          "`scripts_path` is a config folder or lies inside one, where files are data; the game "
+                          "runs its start-up script from " +
+                              std::string(defaultScriptsFolder) + ".");
     if (!data.image(settings.default_image_name).loaded)
         data.report.about({"general", "general", "default_image_name"},
                           "the default image " + settings.images_path + settings.default_image_name +

@@ -1,10 +1,11 @@
 #include "config/LuaScript.h"
 
+#include "config/ScriptsFolder.h"
+#include "config/Settings.h"
 #include "core/ClampedInt.h"
 #include "core/DataText.h"
 #include "core/Debug.h"
 #include "core/DirectoryListing.h"
-#include "config/Settings.h"
 
 #include <cstdio>
 
@@ -117,7 +118,7 @@ bool LuaScript::executeFile(std::string path)
 
 bool LuaScript::runScript(const std::string& name)
 {
-    const std::string folder = settings.scripts_path.empty() ? "data/scripts/" : settings.scripts_path;
+    const std::string folder = settings.scripts_path.empty() ? defaultScriptsFolder : settings.scripts_path;
     return executeFile(folder + name + ".lua");
 }
 

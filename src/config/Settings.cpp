@@ -1,6 +1,7 @@
 #include "config/Settings.h"
 
 #include "config/LuaScript.h"
+#include "config/ScriptsFolder.h"
 #include "config/SettingRange.h"
 #include "core/DataText.h"
 #include "core/Debug.h"
@@ -79,6 +80,11 @@ bool Settings::load()
     readName("fonts_path", &fonts_path);
     readName("scripts_path", &scripts_path);
     readName("configs_path", &configs_path);
+    if (!scripts_path.empty() && scriptsFolderAmongConfigs(scripts_path)) {
+        debug(1, "Setting scripts_path = \"" + scripts_path + "\" is a config folder or lies inside one; " +
+                     defaultScriptsFolder + " is used.\n");
+        scripts_path.clear();
+    }
     readGeneral("widgets_z", &widgets_z);
     readChecked(settingRanges::mapTileSize, &map_tile_size);
     readGeneral("map_default_tile", &map_default_tile);

@@ -58,6 +58,13 @@ const BadData badData[] = {
     {"ScriptsPathWithNulByte",
      [](const GameFolder& folder) { setGeneral(folder, "scripts_path = \"data/defs/general.config\\0\""); },
      "1: Setting scripts_path = \"data/defs/general.config\\0\" holds a NUL byte; it is left empty.\n"},
+    // Were the file planted among the configs run as the start-up script, the game would end with 3.
+    {"ScriptsPathInTheConfigsFolder",
+     [](const GameFolder& folder) {
+         setGeneral(folder, "scripts_path = \"data/defs/\"");
+         folder.write("data/defs/init.lua", "os.exit(3)\n");
+     },
+     "1: Setting scripts_path = \"data/defs/\" is a config folder or lies inside one; data/scripts/ is used.\n"},
     {"TileImageWithNulByte",
      [](const GameFolder& folder) {
          folder.write("data/defs/tiles.config", "tiles = { [\"1\"] = { name = \"1\", image = \"default.png\\0.lua\", "

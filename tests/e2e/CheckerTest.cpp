@@ -187,6 +187,9 @@ const BrokenData brokenData[] = {
      "data/defs/general.config:5: `windows_width` is the number 10, outside what the game works with; it uses 800.\n"
      "data/defs/general.config:8: `minimum_frame_rate` is above `maximum_frame_rate`; the game uses the lower of 30 "
      "and `maximum_frame_rate`.\n"},
+    {"ScriptsPathAmongTheConfigs", editedSettings({{"scripts_path = \"\"", "scripts_path = \"./data/defs/../defs/\""}}),
+     "data/defs/general.config:12: `scripts_path` is a config folder or lies inside one, where files are data; the game "
+     "runs its start-up script from data/scripts/.\n"},
     {"NoGeneralSettings", editedSettings({{"    general = {", "    generl = {"}}),
      "data/defs/:0: no config `general` of type `general`; the game has no settings and ends at once.\n"},
 };
