@@ -4,7 +4,6 @@
 #include "config/Settings.h"
 #include "core/Debug.h"
 #include "core/DirectoryListing.h"
-#include "core/StepClock.h"
 #include "engine/InputCode.h"
 #include "graphics/Graphics.h"
 
@@ -103,30 +102,48 @@ void CEngine::openJoystick()
 
 void CEngine::run()
 {
+    SdlPassSource desktop;
+    startLoop();
+    while (!quitRequested)
+        runPass(desktop);
+    finishLoop();
+}
+
+void CEngine::startLoop()
+{
     lastFrameTicks = 0;
     quitRequested = false;
-    StepClock clock(settings.maximum_frame_rate, settings.minimum_frame_rate);
+    clock = StepClock(settings.maximum_frame_rate, settings.minimum_frame_rate);
+}
 
-    while (!quitRequested) {
-        now = SDL_GetTicks();
-        frameRate.sample(now);
-        int elapsed = static_cast<int>(now - lastFrameTicks);
-        pumpEvents();
-        if (inactive) {
-            // Nothing is drawn or updated while minimised: without a pause
-            // the loop would keep a core busy polling.
-            SDL_Delay(inactiveDelayMs);
-            continue;
-        }
-
-        for (int steps = clock.stepsFor(elapsed); steps > 0; --steps)
-            update(&elapsed);
-        lastFrameTicks = now;
-
-        frameRate.frameDrawn();
-        render();
-        SDL_Delay(1);
+CEngine::Pass CEngine::runPass(PassSource& source)
+{
+    Pass pass;
+    now = source.ticks();
+    frameRate.sample(now);
+    pass.elapsed = static_cast<int>(now - lastFrameTicks);
+    pumpEvents(source);
+    if (inactive) {
+        // Nothing is drawn or updated while minimised: without a pause the
+        // loop would keep a core busy polling.
+        source.wait(inactiveDelayMs);
+        return pass;
     }
+
+    int elapsed = pass.elapsed;
+    for (int steps = clock.stepsFor(elapsed); steps > 0; --steps, ++pass.steps)
+        update(&elapsed);
+    lastFrameTicks = now;
+
+    frameRate.frameDrawn();
+    render();
+    pass.drawn = true;
+    source.wait(1);
+    return pass;
+}
+
+void CEngine::finishLoop()
+{
     // Screenshots still being encoded are finished before anything goes.
     Graphics::instance().finishScreenshots();
     onExit();
@@ -134,8 +151,14 @@ void CEngine::run()
 
 void CEngine::pumpEvents()
 {
+    SdlPassSource desktop;
+    pumpEvents(desktop);
+}
+
+void CEngine::pumpEvents(PassSource& source)
+{
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (source.nextEvent(&event)) {
         if (event.type == SDL_ACTIVEEVENT && (event.active.state & SDL_APPACTIVE)) {
             inactive = event.active.gain == 0;
             if (inactive)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/FrameRateWindow.h"
+#include "core/StepClock.h"
+#include "engine/PassSource.h"
 
 #include <SDL.h>
 
@@ -18,13 +20,29 @@ public:
 
     // Returns only on success; a fatal failure ends the process with code 1.
     void init();
-    // Loops until a quit is requested, then runs onExit().
+    // Loops until a quit is requested, then runs onExit(): startLoop, passes
+    // with SDL's time and events while no quit is requested, finishLoop.
     void run();
     // Ends the loop after the current pass.
     void quit() { quitRequested = true; }
     bool isQuitRequested() const { return quitRequested; }
 
+    // The loop in parts, for a driver that runs the passes itself.
+    void startLoop();
+    // What one pass did.
+    struct Pass {
+        int elapsed = 0; // milliseconds since the last pass that was not inactive
+        int steps = 0; // update steps run
+        bool drawn = false;
+    };
+    // One pass: the time, the frame-rate window, the events, the update steps
+    // and the frame, and the pause before the next pass.
+    Pass runPass(PassSource& source);
+    void finishLoop();
+
+    // Drains SDL's event queue, or the events of a source.
     void pumpEvents();
+    void pumpEvents(PassSource& source);
 
     void setCaption(const char* text);
     const char* caption() const { return currentCaption; }
@@ -56,5 +74,6 @@ private:
     const char* currentCaption = nullptr;
     bool inactive = false;
     FrameRateWindow frameRate;
+    StepClock clock{0, 0};
     SDL_Joystick* joystick = nullptr;
 };

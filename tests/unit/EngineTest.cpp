@@ -1,12 +1,15 @@
+#include "config/Settings.h"
 #include "core/FrameRateWindow.h"
 #include "core/StepClock.h"
+#include "engine/CEngine.h"
 #include "engine/InputCode.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <limits>
-
+#include <vector>
 
 namespace {
 
@@ -181,6 +184,134 @@ TEST(FrameRateWindow, TextHasOneDecimal)
         window.frameDrawn();
     window.sample(5000);
     EXPECT_STREQ(window.fpsText(), "59.8");
+}
+
+// ---- the loop's passes, driven with chosen times and events ----------------
+
+SDL_Event activeEvent(Uint8 gain, Uint8 state = SDL_APPACTIVE)
+{
+    SDL_Event event = plainEvent(SDL_ACTIVEEVENT);
+    event.active.state = state;
+    event.active.gain = gain;
+    return event;
+}
+
+// One pass's time and events, and what it must do.
+struct PassCase {
+    Uint32 ticks;
+    std::vector<SDL_Event> events;
+    int elapsed; // handed to every update step
+    int steps;
+    bool drawn;
+    Uint32 wait;
+};
+
+class ChosenPasses : public PassSource {
+public:
+    Uint32 now = 0;
+    std::deque<SDL_Event> events;
+    Uint32 waited = 0;
+
+    Uint32 ticks() override { return now; }
+    bool nextEvent(SDL_Event* event) override
+    {
+        if (events.empty())
+            return false;
+        *event = events.front();
+        events.pop_front();
+        return true;
+    }
+    void wait(Uint32 milliseconds) override { waited = milliseconds; }
+};
+
+class CountingEngine : public CEngine {
+public:
+    std::vector<int> stepElapsed;
+    int frames = 0;
+    int deactivations = 0;
+    int activations = 0;
+    std::vector<int> inputs;
+
+protected:
+    void update(int* elapsed) override { stepElapsed.push_back(*elapsed); }
+    void render() override { ++frames; }
+    void onActivate() override { ++activations; }
+    void onDeactivate() override { ++deactivations; }
+    void onInput(int code, std::int16_t pressed) override { inputs.push_back(pressed ? code : -code); }
+};
+
+TEST(EngineLoop, EachPassFollowsTheLoopRules)
+{
+    const struct {
+        const char* what;
+        float maximum;
+        float minimum;
+        std::vector<PassCase> passes;
+    } cases[] = {
+        {"passes of 16 ms and one in the same millisecond",
+         60, 30, {{100, {}, 100, 1, true, 1}, {116, {}, 16, 1, true, 1}, {116, {}, 0, 0, true, 1}}},
+        {"a ratio of four runs four steps, each given the whole elapsed time",
+         60, 15, {{100, {}, 100, 4, true, 1}, {120, {}, 20, 4, true, 1}}},
+        {"equal rates run no step but draw", 60, 60, {{100, {}, 100, 0, true, 1}, {200, {}, 100, 0, true, 1}}},
+        {"while inactive nothing runs, and the first active pass measures from the last active one",
+         60, 30,
+         {{100, {}, 100, 1, true, 1},
+          {116, {activeEvent(0)}, 16, 0, false, 10},
+          {5000, {}, 4900, 0, false, 10},
+          {10116, {activeEvent(1)}, 10016, 1, true, 1}}},
+        {"a focus change alone leaves the loop running",
+         60, 30, {{100, {activeEvent(0, SDL_APPINPUTFOCUS | SDL_APPMOUSEFOCUS)}, 100, 1, true, 1}}},
+        {"a quit lets its pass update and draw", 60, 30, {{100, {plainEvent(SDL_QUIT)}, 100, 1, true, 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings.maximum_frame_rate = c.maximum;
+        settings.minimum_frame_rate = c.minimum;
+        CountingEngine engine;
+        ChosenPasses source;
+        engine.startLoop();
+        for (const PassCase& expected : c.passes) {
+            source.now = expected.ticks;
+            source.events.assign(expected.events.begin(), expected.events.end());
+            const int framesBefore = engine.frames;
+            engine.stepElapsed.clear();
+            const CEngine::Pass pass = engine.runPass(source);
+            EXPECT_EQ(pass.elapsed, expected.elapsed) << "at " << expected.ticks;
+            EXPECT_EQ(pass.steps, expected.steps) << "at " << expected.ticks;
+            EXPECT_EQ(engine.stepElapsed, std::vector<int>(expected.steps, expected.elapsed)) << "at " << expected.ticks;
+            EXPECT_EQ(pass.drawn, expected.drawn) << "at " << expected.ticks;
+            EXPECT_EQ(engine.frames - framesBefore, expected.drawn ? 1 : 0) << "at " << expected.ticks;
+            EXPECT_EQ(source.waited, expected.wait) << "at " << expected.ticks;
+            EXPECT_TRUE(source.events.empty()) << "every event is handled in its pass";
+        }
+        EXPECT_EQ(engine.isQuitRequested(), std::string(c.what).find("quit") != std::string::npos);
+        EXPECT_EQ(engine.deactivations, engine.activations) << "every case that deactivates activates again";
+    }
+    settings = Settings();
+}
+
+TEST(EngineLoop, InputReachesTheHookAndTheRateFallsToZeroWhileInactive)
+{
+    settings.maximum_frame_rate = 60;
+    settings.minimum_frame_rate = 30;
+    CountingEngine engine;
+    ChosenPasses source;
+    engine.startLoop();
+    for (Uint32 ticks = 0; ticks <= 500; ticks += 10) {
+        source.now = ticks;
+        engine.runPass(source);
+    }
+    EXPECT_GT(engine.fps(), 90.0f) << "a pass every 10 ms";
+    source.events = {keyEvent(SDL_KEYDOWN, SDLK_d), plainEvent(SDL_MOUSEMOTION), keyEvent(SDL_KEYUP, SDLK_d),
+                     activeEvent(0)};
+    for (Uint32 ticks = 510; ticks <= 1100; ticks += 10) {
+        source.now = ticks;
+        engine.runPass(source);
+    }
+    EXPECT_EQ(engine.inputs, (std::vector<int>{100, -100}));
+    EXPECT_EQ(engine.deactivations, 1);
+    EXPECT_EQ(engine.fps(), 0.0f);
+    settings = Settings();
 }
 
 } // namespace
