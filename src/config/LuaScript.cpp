@@ -39,6 +39,7 @@ std::string takePendingError()
 } // namespace
 
 int LuaScript::runningScripts = 0;
+bool LuaScript::failuresEndTheProgram = true;
 
 // ---- the states ------------------------------------------------------------
 
@@ -142,6 +143,10 @@ void LuaScript::fail(lua_State* state, const std::string& message)
         errorPending = true;
         return;
     }
+    if (!failuresEndTheProgram) {
+        debug(3, message + (message.empty() || message.back() != '\n' ? "\n" : ""));
+        return;
+    }
     // No protected call is active in any state: this ends in Lua's panic
     // handler, which prints the message on standard error and exits with 1.
     lua_pushstring(state, message.c_str());
@@ -204,6 +209,8 @@ void LuaStackGuard::check() const
     char message[160];
     std::snprintf(message, sizeof message, "Lua stack corrupted! %d fields. File [%s] line[%d]\n", difference, file, line);
     LuaScript::fail(state, message);
+    // Reported and going on: the next reads must find the stack as it was.
+    lua_settop(state, top);
 }
 
 // ---- scalar reads ----------------------------------------------------------

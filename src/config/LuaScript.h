@@ -112,10 +112,15 @@ public:
     // The configs folder: configs_path, or "data/defs/" when it is empty.
     static std::string configsDirectory();
 
-    // Reports a failure of host code against a Lua state: raised at once when no
-    // script runs (no protected call is active, so Lua's panic handler ends the
-    // program with the message on standard error), else kept as pending error.
+    // Reports a failure of host code against a Lua state: kept as pending
+    // error while a script runs; otherwise raised at once during start-up (no
+    // protected call is active, so Lua's panic handler ends the program with
+    // the message on standard error), or, once the game runs, printed on the
+    // console while the read that failed yields nothing.
     static void fail(lua_State* state, const std::string& message);
+    // The main loop turns this off: a failed config read in an update step or
+    // a frame must not end the game.
+    static void setFailuresEndTheProgram(bool end) { failuresEndTheProgram = end; }
 
 private:
     // Calls the function under lua_pcall and leaves its one result on the
@@ -130,6 +135,7 @@ private:
     // hook of any other state (the script state's quit watch) stays its own.
     bool budgeted = false;
     static int runningScripts;
+    static bool failuresEndTheProgram;
 };
 
 // ---- templates -------------------------------------------------------------

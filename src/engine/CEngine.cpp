@@ -114,6 +114,7 @@ void CEngine::startLoop()
     lastFrameTicks = 0;
     quitRequested = false;
     clock = StepClock(settings.maximum_frame_rate, settings.minimum_frame_rate);
+    LuaScript::setFailuresEndTheProgram(false);
 }
 
 CEngine::Pass CEngine::runPass(PassSource& source)
@@ -147,6 +148,7 @@ void CEngine::finishLoop()
     // Screenshots still being encoded are finished before anything goes.
     Graphics::instance().finishScreenshots();
     onExit();
+    LuaScript::setFailuresEndTheProgram(true);
 }
 
 void CEngine::pumpEvents()

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <ostream>
 #include <sys/stat.h>
@@ -142,6 +143,23 @@ const BadData badData[] = {
                          "SetCameraTarget(CreateUnit(2, 1e30, -1.5e9))\nDebug(0, 'following\\n')\n");
      },
      "following\n"},
+    // The start-up script's pick of the player works; the spawner's first
+    // pick, in an update step, fails.
+    {"ConfigLibraryFailingInPlay",
+     [](const GameFolder& folder) {
+         setGeneral(folder, "max_spawn = 1");
+         folder.copyFromSource("data/scripts/configs.lua");
+         std::rename(folder.full("data/scripts/configs.lua").c_str(), folder.full("data/scripts/shipped.lua").c_str());
+         folder.write("data/scripts/configs.lua", "dofile('data/scripts/shipped.lua')\n"
+                                                  "local picks, pick = 0, getOneFromSeveral\n"
+                                                  "function getOneFromSeveral(...)\n"
+                                                  "    picks = picks + 1\n"
+                                                  "    if picks > 1 then error('no pick today', 0) end\n"
+                                                  "    return pick(...)\n"
+                                                  "end\n");
+         writeUnitScript(folder, "width = 32, height = 32, imagecols = 1, imagerows = 1", "CreateUnit(1, 0, 0)\n");
+     },
+     "3: Config library call getOneFromSeveral(\"meeting\", \"entity\") failed: no pick today\n"},
     {"ThreadsResumingEachOther20000Deep",
      [](const GameFolder& folder) {
          folder.write("data/scripts/init.lua", "local threads = {}\n"
@@ -192,7 +210,7 @@ TEST_P(BadDataTest, GivesItsMessageAndNeverHangsOrCrashes)
         return;
     }
     ASSERT_TRUE(game.waitForCaption("Pellamore")) << game.report();
-    EXPECT_NE(game.output().find(data.message), std::string::npos) << "expected:\n" << data.message << game.report();
+    EXPECT_TRUE(game.waitForOutput(data.message)) << "expected:\n" << data.message << game.report();
     EXPECT_TRUE(game.keepsRunningFor(500)) << game.report();
     ASSERT_TRUE(game.stop()) << game.report();
     EXPECT_EQ(game.exitCode(), 0) << game.report();
