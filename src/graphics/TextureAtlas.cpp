@@ -1,3 +1,4 @@
+#include "core/ClampedInt.h"
 #include "core/Debug.h"
 #include "graphics/AtlasLayout.h"
 #include "graphics/Graphics.h"
@@ -50,8 +51,9 @@ void placeSquare(Graphics& graphics, AtlasSquare& square, SDL_Surface* atlas, co
     // Without per-surface alpha the blit copies the pixels and their alpha as they are.
     SDL_SetAlpha(surface, 0, 255);
     SDL_Rect source;
-    source.x = static_cast<Sint16>(static_cast<int>(square.x));
-    source.y = static_cast<Sint16>(static_cast<int>(square.y));
+    // Offsets come from data: any number, which SDL's 16-bit rectangle must hold.
+    source.x = static_cast<Sint16>(clampedInt(square.x, 32767));
+    source.y = static_cast<Sint16>(clampedInt(square.y, 32767));
     source.w = static_cast<Uint16>(layout.tileSize);
     source.h = static_cast<Uint16>(layout.tileSize);
     SDL_Rect cell;

@@ -4,6 +4,7 @@
 #include "units/Corpse.h"
 #include "units/UnitManager.h"
 #include "world/Map.h"
+#include "world/WorldEvents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,9 @@ namespace {
 
 // Indices into directionNames.
 enum { down, leftDown, left, leftUp, up, rightUp, right, rightDown };
+
+// The walking frame moves on every this many pixels walked.
+constexpr float strideLength = 20.0f;
 
 } // namespace
 
@@ -97,6 +101,7 @@ void DynamicUnit::attack(Unit* victim)
     if (auto* fighter = dynamic_cast<DynamicUnit*>(victim))
         fighter->opponent = id;
     victim->takeDamage(hit);
+    worldEvents.tell({WorldEventKind::hit, id, victim->unitId(), hit, victim->x, victim->y});
 }
 
 void DynamicUnit::eat(Unit* meal)
@@ -109,6 +114,7 @@ void DynamicUnit::eat(Unit* meal)
     const float hpmax = param(Param::hpmax);
     const float bite = param(Param::damage) / fed * 100.0f;
     meal->takeDamage(bite);
+    worldEvents.tell({WorldEventKind::eat, id, meal->unitId(), bite, meal->x, meal->y});
     if (fed >= 80.0f && fed < 100.0f && hpmax > hp)
         setParam(Param::hp, std::min(hp + bite / level, hpmax));
     if (fed >= 100.0f) {
@@ -133,10 +139,12 @@ void DynamicUnit::die()
         corpse->setParam(Param::hp, param(Param::hpmax) * param(Param::fed) / 100.0f);
         corpse->setScale(scale);
     }
-    if (Unit* killer = target()) {
+    Unit* killer = target();
+    if (killer) {
         killer->addToParam(Param::exp, param(Param::hpmax) / param(Param::level));
         killer->addToParam(Param::kills, 1.0f);
     }
+    worldEvents.tell({WorldEventKind::death, id, killer ? killer->unitId() : 0, 0, x, y});
     markDeleted();
 }
 
@@ -154,6 +162,7 @@ void DynamicUnit::levelUp(int count)
         // Below level 40 the logarithm is negative: the next level comes a little sooner.
         param(Param::expmax) = previousExpmax + std::log(level / 40.0f);
         param(Param::hp) = param(Param::hpmax) * ratio;
+        worldEvents.tell({WorldEventKind::levelUp, id, 0, level, x, y});
     }
 }
 
@@ -174,7 +183,7 @@ int DynamicUnit::walkingFrame() const
         return frame;
     if (direction->count <= 1)
         return direction->first;
-    return direction->first + (static_cast<int>(walked) / 20) % direction->count;
+    return direction->first + (static_cast<int>(walked) / static_cast<int>(strideLength)) % direction->count;
 }
 
 void DynamicUnit::move(int dx, int dy, const int* elapsedMs)
@@ -190,11 +199,14 @@ void DynamicUnit::move(int dx, int dy, const int* elapsedMs)
     scaleStep(&vx, &vy);
 
     const float distance = std::sqrt(vx * vx + vy * vy);
+    const float strides = std::floor(walked / strideLength);
     walked += distance;
     if (vx != 0.0f || vy != 0.0f)
         faceAlong(vx, vy);
     x += vx;
     y += vy;
+    if (std::floor(walked / strideLength) != strides)
+        worldEvents.tell({WorldEventKind::step, id, 0, 0, x, y});
     if (fed > 1.0f)
         fed -= distance / 200.0f;
 }

@@ -2,6 +2,7 @@
 
 #include "config/Settings.h"
 #include "units/UnitManager.h"
+#include "world/WorldEvents.h"
 
 namespace {
 
@@ -38,13 +39,18 @@ void Player::setDirection(short axis, int value)
 
 void Player::die()
 {
-    if (settings.player_dies)
-        DynamicUnit::die();
+    if (!settings.player_dies)
+        return;
+    worldEvents.tell({WorldEventKind::playerDeath, unitId(), 0, 0, x, y});
+    DynamicUnit::die();
 }
 
 void Player::attackNearest()
 {
-    attack(unitManager.nearestOfKind(this, "entity", 120.0f));
+    Unit* nearest = unitManager.nearestOfKind(this, "entity", 120.0f);
+    if (!nearest)
+        worldEvents.tell({WorldEventKind::attackMissed, unitId(), 0, 0, x, y});
+    attack(nearest);
 }
 
 void Player::eatNearest()

@@ -3,6 +3,7 @@
 #include "config/Settings.h"
 #include "core/Debug.h"
 #include "graphics/Graphics.h"
+#include "world/WorldEvents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,7 @@ void DayTime::update(const int* elapsedMs)
     if (hour > 22 || hour < 2) {
         shade = 128;
         if (hour < 2 && !newDayDone) {
+            worldEvents.tell({WorldEventKind::newDay});
             if (announceNewDay)
                 announceNewDay();
             newDayDone = true;
@@ -51,6 +53,12 @@ void DayTime::update(const int* elapsedMs)
     } else {
         shade = 0;
         name = hour < 11 ? "Morning" : hour > 14 ? "Afternoon" : "Noon";
+    }
+    if (name != toldName) {
+        toldName = name;
+        WorldEvent changed{WorldEventKind::partOfDay};
+        changed.name = name;
+        worldEvents.tell(changed);
     }
     if (showPartName)
         showPartName(name);

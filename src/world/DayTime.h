@@ -39,4 +39,6 @@ private:
     int shade = 0;
     int shownShade = -1;
     std::string name;
+    // The part last told to the world's listener.
+    std::string toldName;
 };

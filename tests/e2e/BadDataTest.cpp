@@ -131,6 +131,40 @@ const BadData badData[] = {
                          "CreateUnit(2, 0, 0)\n");
      },
      "3: Config blob: 2 x 1 frames of 2147483647x32 pixels do not fit its 64x64 image"},
+    // Every number a creature, a plant and a tile give is infinite or not a
+    // number; the creature walks and the view moves over the tiles.
+    {"NonFiniteUnitAndTileNumbers",
+     [](const GameFolder& folder) {
+         setGeneral(folder, "max_spawn = 3, max_edibles = 3, action_interval = 50, day_length = 1");
+         folder.write("data/defs/tiles.config",
+                      "tiles = { [\"1\"] = { name = \"1\", image = \"default.png\", offsetx = 1/0, "
+                      "offsety = 0/0, passability = -1/0 } }\n");
+         folder.write("data/defs/blob.units",
+                      "entity = { blob = { meeting = 1, name = \"blob\", image = \"default.png\", width = 1/0, "
+                      "height = 0/0, imagecols = -1/0, imagerows = 1e300, imgx = 1/0, imgy = 0/0, hp = 1/0, "
+                      "damage = 0/0, speed = 1e38, bloodcolor = { 1/0, 0/0, -1/0 }, "
+                      "animation = { down = { 1/0, 0/0 }, left = { -1/0, 1e300 } } },\n"
+                      "  runner = { meeting = 1, name = \"runner\", image = \"default.png\", width = 16, "
+                      "height = 16, imagecols = 2, imagerows = 2, hp = 1e39, damage = 1/0, speed = 0/0, "
+                      "bloodcolor = 0/0, animation = { down = { 0, 1/0 }, up = { 0/0, 2 }, right = { 1, 2 }, "
+                      "left = { 0, 2 } } },\n"
+                      "  sprinter = { meeting = 1, name = \"sprinter\", image = \"default.png\", width = 16, "
+                      "height = 16, imagecols = 2, imagerows = 2, hp = 0/0, damage = -1e39, speed = 1e38, "
+                      "animation = { down = { 0, 2 }, up = { 0, 2 }, right = { 1, 2 }, left = { 0, 2 } } } }\n"
+                      "plant = { bush = { meeting = 1/0, name = \"bush\", image = \"default.png\", width = 0/0, "
+                      "height = 1/0, imagecols = 1, imagerows = 1, hp = 0/0, nutritive = 1/0 } }\n"
+                      "corpse = { bones = { meeting = 0/0, name = \"bones\", image = \"default.png\", "
+                      "width = 1e300, height = 1, imagecols = 1, imagerows = 1, hp = 1/0, nutritive = 0/0 } }\n");
+         folder.write("data/defs/map.config", "mapregion = { test = { tiles = { { type = 0/0, x = 1/0, y = -1/0 }, "
+                                              "{ type = 1, x = 0/0, y = 1e300 } } } }\n");
+         folder.write("data/scripts/init.lua", "LoadAllConfigs('units')\n"
+                                               "local player = CreateUnit(1, 0, 0)\n"
+                                               "SetCameraTarget(player)\n"
+                                               "for i = 1, 6 do CreateUnit(2, 10 * i, 10) end\n"
+                                               "CreateUnit(3, -10, 10)\nCreateUnit(4, 10, -10)\n"
+                                               "Debug(0, 'made\\n')\n");
+     },
+     "made\n"},
     {"UnitAtNaN",
      [](const GameFolder& folder) {
          writeUnitScript(folder, "width = 32, height = 32, imagecols = 1, imagerows = 1",

@@ -1,0 +1,3 @@
+#include "world/WorldEvents.h"
+
+WorldEvents worldEvents;
