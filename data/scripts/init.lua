@@ -33,10 +33,17 @@ end
 local tiles, cells = loadWorld("data/defs/world.defs")
 local tileSize = 64
 
--- The cell holding a world point, as the map finds it (x to the right, y up).
+-- The cell holding a world point of whole pixels, as the map finds it (x to
+-- the right, y up): each sum is halved toward zero, then divided by half a
+-- tile rounding down. A floored division by the tile would differ where a sum
+-- is negative and one below a multiple of the tile size.
+local function halved(sum)
+    return sum < 0 and math.ceil(sum / 2) or math.floor(sum / 2)
+end
+
 local function open(x, y)
-    local gx = math.floor((x + 2 * y) / tileSize)
-    local gy = math.floor((2 * y - x) / tileSize)
+    local gx = math.floor(halved(x + 2 * y) / (tileSize / 2))
+    local gy = math.floor(halved(2 * y - x) / (tileSize / 2))
     local tile = tiles[tostring(cells[gx .. "," .. gy] or 1)]
     return tile ~= nil and (tile.passability or 0) >= 0.8
 end

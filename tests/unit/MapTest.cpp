@@ -30,6 +30,7 @@ mapregion = { test = { tiles = {
   { type = 7, x = 4, y = 4 },
   { type = 4, x = 1, y = 1, backtype = 5 },
   { type = 1, x = 6, y = 6 }, { type = 4, x = 6, y = 6 },
+  { type = 7, x = 7, y = 7, backtype = 5 }, { type = 1, x = 7, y = 7 },
   { type = 8, x = 5, y = 5 },
   { type = 123, x = -3, y = 2, backtype = 4 },
 } } }
@@ -148,12 +149,13 @@ TEST_F(MapTest, RegionFillsTheGrids)
 {
     EXPECT_EQ(printed([&] { map.loadRegion("test"); }), "5: Loading region test.\n");
 
-    const RegionGrid ground = {{-3, {{2, 123}}}, {0, {{0, 5}}}, {1, {{1, 4}}},
-                               {2, {{-1, 7}}},  {4, {{4, 7}}}, {5, {{5, 8}}}, {6, {{6, 4}}}};
+    const RegionGrid ground = {{-3, {{2, 123}}}, {0, {{0, 5}}}, {1, {{1, 4}}}, {2, {{-1, 7}}},
+                               {4, {{4, 7}}},    {5, {{5, 8}}}, {6, {{6, 4}}}, {7, {{7, 1}}}};
     EXPECT_EQ(map.groundGrid(), ground);
     // Only backing tiles get a back tile, the default tile when none is given;
-    // the id 123 finds its tile config by its full decimal text.
-    const RegionGrid back = {{-3, {{2, 4}}}, {2, {{-1, 4}}}, {4, {{4, 1}}}};
+    // the id 123 finds its tile config by its full decimal text. A later
+    // record without backing keeps the back tile of an earlier one.
+    const RegionGrid back = {{-3, {{2, 4}}}, {2, {{-1, 4}}}, {4, {{4, 1}}}, {7, {{7, 5}}}};
     EXPECT_EQ(map.backGrid(), back);
 
     Map other(tiles, camera);

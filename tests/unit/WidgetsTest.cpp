@@ -17,6 +17,7 @@ widget = {
     right = { type = 1, name = "right", align = 3, x = -10, width = 100, height = 10 },
     top = { type = 1, name = "top", y = 20, width = 10, height = 30 },
     bottom = { type = 1, name = "bottom", valign = 3, y = 20, width = 10, height = 30 },
+    middle = { type = 1, name = "middle", valign = 2, y = 30, width = 10, height = 30 },
     parent = { type = 1, name = "parent", depth = 5, width = 300, height = 200, children = { "child", "second" } },
     child = { type = 2, name = "child", depth = 2, font = "DejaVuSans", fontsize = 12, children = { "grandchild" } },
     grandchild = { type = 2, name = "same", font = "DejaVuSans", fontsize = 12 },
@@ -74,6 +75,9 @@ TEST_F(WidgetsTest, WidgetsArePlacedAgainstTheWindowOrTheirParent)
     EXPECT_FLOAT_EQ(load("right")->absoluteX(), 690);
     EXPECT_FLOAT_EQ(load("top")->absoluteY(), 550);
     EXPECT_FLOAT_EQ(load("bottom")->absoluteY(), 10);
+    // Middle alignment leaves the bottom edge half a height above the middle:
+    // y = height centres the widget.
+    EXPECT_FLOAT_EQ(load("middle")->absoluteY(), 285);
 
     Widget* parent = load("parent");
     const Widget* child = parent->childAt(0);
