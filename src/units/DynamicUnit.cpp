@@ -2,6 +2,7 @@
 
 #include "core/ClampedInt.h"
 #include "core/Debug.h"
+#include "graphics/ConfigColor.h"
 #include "graphics/Sprite.h"
 #include "units/Corpse.h"
 #include "units/UnitManager.h"
@@ -140,6 +141,7 @@ void DynamicUnit::die()
     if (auto* corpse = dynamic_cast<Corpse*>(unitManager.createUnit(4, x, y))) {
         std::vector<int> colour;
         readField("bloodcolor", &colour);
+        limitConfigColor(&colour, name, "bloodcolor");
         if (colour.size() >= 3)
             corpse->setBloodColour(colour[0], colour[1], colour[2]);
         else if (!colour.empty())
