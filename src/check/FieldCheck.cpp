@@ -1,5 +1,8 @@
 #include "check/CheckData.h"
 #include "check/KnownFields.h"
+#include "graphics/ConfigColor.h"
+
+#include <cmath>
 
 namespace {
 
@@ -18,7 +21,7 @@ const char* misread(FieldKind kind, const ConfigValue& value)
     case FieldKind::Table:
         return value.type == LUA_TTABLE ? nullptr : "not a table; the game reads nothing from it";
     case FieldKind::Colour:
-        return value.type == LUA_TTABLE || value.numeric ? nullptr : "not a colour; the game uses none";
+        return value.type == LUA_TTABLE ? nullptr : "not a list of numbers; the game uses no colour";
     }
     return nullptr;
 }
@@ -29,6 +32,28 @@ int widgetType(const ConfigValue& fields)
     const ConfigValue* value = fields.find("type");
     const int type = value ? value->asInt() : 0;
     return type >= 1 && type <= 3 ? type : 0;
+}
+
+// The components of a colour list the game reads: one that is no number
+// reads as 0, NaN too, and one outside 0 to 255 is limited to it.
+void checkColour(CheckData& data, const std::vector<std::string>& keys, const std::string& what,
+                 const ConfigValue& colour)
+{
+    for (int i = 1; i <= configColorComponents; ++i) {
+        const ConfigValue* component = colour.find(std::to_string(i));
+        if (!component)
+            continue;
+        const std::string about = "component " + std::to_string(i) + " of `" + keys[2] + "` of " + what + " is " +
+                                  component->described();
+        std::vector<std::string> at = keys;
+        at.push_back(std::to_string(i));
+        const int read = component->asInt();
+        if (!component->numeric)
+            data.report.about(at, about + ", not a number; the game reads 0.");
+        else if (std::isnan(component->number) || colorComponent(read) != read)
+            data.report.about(at, about + ", outside 0 to 255; the game uses " + std::to_string(colorComponent(read)) +
+                                      ".");
+    }
 }
 
 void checkConfig(CheckData& data, const KnownType& type, const std::string& name, const ConfigValue& fields)
@@ -47,6 +72,8 @@ void checkConfig(CheckData& data, const KnownType& type, const std::string& name
                                         " on); the game ignores it.");
         } else if (const char* instead = misread(field->kind, value)) {
             data.report.about(keys, "`" + key + "` of " + what + " is " + value.described() + ", " + instead + ".");
+        } else if (field->kind == FieldKind::Colour) {
+            checkColour(data, keys, what, value);
         }
     }
 }

@@ -41,10 +41,10 @@ const std::vector<KnownType>& knownTypes()
           {"depth", N, 0},       {"children", FieldKind::Table, 0},
           {"bgimage", T, 1},     {"text", T, 1},        {"bgposx", N, 1},      {"bgposy", N, 1},
           {"textx", N, 2},       {"texty", N, 2},       {"textalign", N, 2},   {"font", T, 2},
-          {"fontsize", N, 2},    {"fontcolor", FieldKind::Table, 2},
+          {"fontsize", N, 2},    {"fontcolor", FieldKind::Colour, 2},
           {"absentvalue", N, 2},
           {"topimgx", N, 3},     {"topimgy", N, 3},     {"barx", N, 3},        {"bary", N, 3},
-          {"barwidth", N, 3},    {"barheight", N, 3},   {"source", T, 3},      {"barcolor", FieldKind::Table, 3}}},
+          {"barwidth", N, 3},    {"barheight", N, 3},   {"source", T, 3},      {"barcolor", FieldKind::Colour, 3}}},
     };
     return types;
 }

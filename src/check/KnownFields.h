@@ -5,7 +5,7 @@
 
 // What the game takes for a field: a number (or a text holding one), a text
 // (or a number), true or false, a table, or a colour (a list of red, green
-// and blue, or one number for a grey).
+// and blue; a blood colour may give a grey as a list of one number).
 enum class FieldKind { Number, Text, Boolean, Table, Colour };
 
 struct KnownField {

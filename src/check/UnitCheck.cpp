@@ -11,20 +11,48 @@ int integer(const ConfigValue& fields, const char* key)
     return value ? value->asInt() : 0;
 }
 
+// The frame grid as the game reads it.
+AnimationRecord frameGrid(const ConfigValue& fields)
+{
+    AnimationRecord record;
+    record.width = integer(fields, "width");
+    record.height = integer(fields, "height");
+    record.imagecols = integer(fields, "imagecols");
+    record.imagerows = integer(fields, "imagerows");
+    return record;
+}
+
+// A frame number as the game reads it: 0 where it is no number.
+double frameNumber(const ConfigValue& value)
+{
+    double number = 0;
+    value.asNumber(&number);
+    return number;
+}
+
 void checkAnimation(CheckData& data, const std::string& name, const ConfigValue& fields)
 {
     const ConfigValue* animation = fields.find("animation");
-    const std::vector<std::string> keys = {"entity", name, "animation"};
     if (!animation || animation->type != LUA_TTABLE) {
         data.report.about({"entity", name}, "creature `" + name +
                                                 "` has no `animation`; it shows frame 0 whichever way it walks.");
         return;
     }
+    const AnimationRecord grid = frameGrid(fields);
     for (const char* direction : DynamicUnit::directionNames) {
+        const std::string what = "`animation` of creature `" + name + "` gives `" + direction + "` ";
         const ConfigValue* frames = animation->find(direction);
-        if (!frames || !frames->find("1") || !frames->find("2"))
-            data.report.about(keys, "`animation` of creature `" + name + "` gives `" + direction +
-                                        "` no first frame and count; walking that way shows frame 0.");
+        const ConfigValue* first = frames ? frames->find("1") : nullptr;
+        const ConfigValue* count = frames ? frames->find("2") : nullptr;
+        if (!first || !count) {
+            data.report.about({"entity", name, "animation"},
+                              what + "no first frame and count; walking that way shows frame 0.");
+        } else if (!directionFramesFit(frameNumber(*first), frameNumber(*count), grid)) {
+            data.report.about({"entity", name, "animation", direction},
+                              what + directionFramesText(frameNumber(*first), frameNumber(*count)) +
+                                  ", which do not fit its " + std::to_string(grid.imagecols) + " x " +
+                                  std::to_string(grid.imagerows) + " frames; walking that way shows frame 0.");
+        }
     }
 }
 
@@ -37,11 +65,7 @@ void checkSheet(CheckData& data, const std::string& kind, const std::string& nam
         return;
     }
     const ImageSize size = data.checkImage({kind, name, "image"}, what, image->text);
-    AnimationRecord record;
-    record.width = integer(fields, "width");
-    record.height = integer(fields, "height");
-    record.imagecols = integer(fields, "imagecols");
-    record.imagerows = integer(fields, "imagerows");
+    const AnimationRecord record = frameGrid(fields);
     if (!frameGridFits(record, size.width, size.height))
         data.report.about({kind, name, "imagecols"},
                           std::to_string(record.imagecols) + " x " + std::to_string(record.imagerows) + " frames of " +

@@ -235,10 +235,18 @@ bool readValue(lua_State* state, int index, int* out)
 
 bool readValue(lua_State* state, int index, float* out)
 {
-    *out = 0.0f;
+    double number = 0;
+    const bool read = readValue(state, index, &number);
+    *out = static_cast<float>(number);
+    return read;
+}
+
+bool readValue(lua_State* state, int index, double* out)
+{
+    *out = 0.0;
     if (!lua_isnumber(state, index))
         return false;
-    *out = static_cast<float>(lua_tonumber(state, index));
+    *out = lua_tonumber(state, index);
     return true;
 }
 

@@ -23,6 +23,7 @@ extern "C" {
 using TextRecord = std::map<std::string, std::string>;
 using IntRecord = std::map<std::string, int>;
 using IntListRecord = std::map<std::string, std::vector<int>>;
+using NumberListRecord = std::map<std::string, std::vector<double>>;
 
 // A C function offered to scripts under a global name. Groups of them end
 // with a {nullptr, nullptr} entry.
@@ -51,6 +52,7 @@ struct LuaStackGuard {
 bool readValue(lua_State* state, int index, bool* out);
 bool readValue(lua_State* state, int index, int* out);
 bool readValue(lua_State* state, int index, float* out);
+bool readValue(lua_State* state, int index, double* out);
 bool readValue(lua_State* state, int index, std::string* out);
 template <typename T>
 bool readValue(lua_State* state, int index, std::vector<T>* out);

@@ -1,5 +1,6 @@
 #include "interface/BarWidget.h"
 
+#include "graphics/ConfigColor.h"
 #include "graphics/Graphics.h"
 #include "interface/NumberText.h"
 
@@ -27,6 +28,7 @@ bool BarWidget::load(const std::string& name)
     read("barheight", &barSettings.barHeight);
     read("source", &source);
     read("barcolor", &colour);
+    limitConfigColor(&colour, configName, "barcolor");
     if (colour.size() >= 3) {
         barSettings.red = colour[0];
         barSettings.green = colour[1];

@@ -1,6 +1,7 @@
 #include "interface/TextWidget.h"
 
 #include "core/Debug.h"
+#include "graphics/ConfigColor.h"
 #include "graphics/Graphics.h"
 #include "interface/NumberText.h"
 
@@ -51,6 +52,7 @@ bool TextWidget::load(const std::string& name)
     read("font", &font);
     read("fontsize", &size);
     read("fontcolor", &colour);
+    limitConfigColor(&colour, configName, "fontcolor");
     layout();
     setFont(font, size);
     if (colour.size() >= 3)

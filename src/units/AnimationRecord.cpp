@@ -4,6 +4,10 @@
 #include "graphics/Graphics.h"
 #include "units/Unit.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 namespace {
 
 // The frames' own pixels must lie within the image; the gaps between them
@@ -23,6 +27,22 @@ bool frameGridFits(const AnimationRecord& record, int imageWidth, int imageHeigh
     if (static_cast<long long>(record.imagecols) * record.imagerows > maximumFrames)
         return false;
     return sideFits(record.imagecols, record.width, imageWidth) && sideFits(record.imagerows, record.height, imageHeight);
+}
+
+bool directionFramesFit(double first, double count, const AnimationRecord& record)
+{
+    if (!(first >= 0) || !(count >= 0) || record.imagecols < 0 || record.imagerows < 0)
+        return false;
+    // In doubles, exact up to 2^53 frames: far beyond any grid that gets frames.
+    const double frames = static_cast<double>(record.imagecols) * record.imagerows;
+    return std::trunc(first) + std::max(std::trunc(count), 1.0) <= frames;
+}
+
+std::string directionFramesText(double first, double count)
+{
+    char text[80];
+    std::snprintf(text, sizeof text, "first frame %.14g and count %.14g", first, count);
+    return text;
 }
 
 void registerFrames(const Unit& unit)

@@ -1,5 +1,8 @@
 #include "units/DynamicUnit.h"
 
+#include "core/ClampedInt.h"
+#include "core/Debug.h"
+#include "graphics/ConfigColor.h"
 #include "graphics/Sprite.h"
 #include "units/Corpse.h"
 #include "units/UnitManager.h"
@@ -41,12 +44,24 @@ bool DynamicUnit::load(unsigned newId)
 
 bool DynamicUnit::loadAnimation()
 {
-    IntListRecord table;
+    // Read as numbers: NaN and frames beyond the ints must be seen before an
+    // int conversion hides them.
+    NumberListRecord table;
     readField("animation", &table);
+    const AnimationRecord& grid = sheet();
     for (int i = 0; i < 8; ++i) {
         const auto entry = table.find(directionNames[i]);
-        if (entry != table.end() && entry->second.size() >= 2)
-            directions[i] = {entry->second[0], entry->second[1]};
+        if (entry == table.end() || entry->second.size() < 2)
+            continue;
+        const double first = entry->second[0];
+        const double count = entry->second[1];
+        if (directionFramesFit(first, count, grid))
+            directions[i] = {configInt(first), configInt(count)};
+        else
+            debugf(3, "Config %s: animation %s with %s does not fit its %d x %d frames; walking that way shows "
+                      "frame 0.\n",
+                   name.c_str(), directionNames[i], directionFramesText(first, count).c_str(), grid.imagecols,
+                   grid.imagerows);
     }
     setScale(0.35f);
     return true;
@@ -132,6 +147,7 @@ void DynamicUnit::die()
     if (auto* corpse = dynamic_cast<Corpse*>(unitManager.createUnit(4, x, y))) {
         std::vector<int> colour;
         readField("bloodcolor", &colour);
+        limitConfigColor(&colour, name, "bloodcolor");
         if (colour.size() >= 3)
             corpse->setBloodColour(colour[0], colour[1], colour[2]);
         else if (!colour.empty())
@@ -183,7 +199,10 @@ int DynamicUnit::walkingFrame() const
         return frame;
     if (direction->count <= 1)
         return direction->first;
-    return direction->first + (static_cast<int>(walked) / static_cast<int>(strideLength)) % direction->count;
+    // In doubles: neither a distance beyond the int range nor a first frame
+    // near its end may overflow; a frame past the ints is past every frame set.
+    const double steps = std::isfinite(walked) ? std::trunc(std::trunc(static_cast<double>(walked)) / strideLength) : 0.0;
+    return clampedInt(direction->first + std::fmod(steps, direction->count));
 }
 
 void DynamicUnit::move(int dx, int dy, const int* elapsedMs)

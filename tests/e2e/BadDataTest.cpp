@@ -47,11 +47,14 @@ void writeConfig(const GameFolder& folder, const std::string& content)
     folder.write("data/defs/bad.config", content);
 }
 
-// A start-up script that loads one creature of the given frame grid.
-void writeUnitScript(const GameFolder& folder, const std::string& grid, const std::string& script)
+// A start-up script that loads one creature, standing still, of the given
+// fields (which replace the defaults: a later field of a table constructor
+// wins).
+void writeUnitScript(const GameFolder& folder, const std::string& fields, const std::string& script)
 {
-    folder.write("data/defs/blob.units", "entity = { blob = { meeting = 1, name = \"blob\", image = \"default.png\", " +
-                                             grid + ", hp = 10, speed = 0 } }\n");
+    folder.write("data/defs/blob.units",
+                 "entity = { blob = { meeting = 1, name = \"blob\", image = \"default.png\", hp = 10, speed = 0, " +
+                     fields + " } }\n");
     folder.write("data/scripts/init.lua", "LoadAllConfigs('units')\n" + script);
 }
 
@@ -165,6 +168,18 @@ const BadData badData[] = {
                                                "Debug(0, 'made\\n')\n");
      },
      "made\n"},
+    // It sets off at once and walks 20 pixels in a few steps, whichever way.
+    {"CreatureWalkingFromAHugeFirstFrame",
+     [](const GameFolder& folder) {
+         setGeneral(folder, "action_interval = 50");
+         writeUnitScript(folder,
+                         "width = 32, height = 32, imagecols = 1, imagerows = 1, speed = 1000, animation = { "
+                         "down = { 1/0, 4 }, leftdown = { 1/0, 4 }, left = { 1/0, 4 }, leftup = { 1/0, 4 }, "
+                         "up = { 1/0, 4 }, rightup = { 1/0, 4 }, right = { 1/0, 4 }, rightdown = { 1/0, 4 } }",
+                         "CreateUnit(2, 0, 0)\n");
+     },
+     "3: Config blob: animation down with first frame inf and count 4 does not fit its 1 x 1 frames; walking that "
+     "way shows frame 0.\n"},
     {"UnitAtNaN",
      [](const GameFolder& folder) {
          writeUnitScript(folder, "width = 32, height = 32, imagecols = 1, imagerows = 1",

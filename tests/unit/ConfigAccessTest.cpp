@@ -71,6 +71,13 @@ TEST_F(ConfigAccessTest, ScalarReadsConvertOrZero)
                              {"letters", 0.0f, false},
                              {"table", 0.0f, false},
                          });
+    expectScalars<double>(9.0,
+                          {
+                              {"real", 2.9, true},
+                              {"huge", 1e10, true},
+                              {"digits", 12.0, true},
+                              {"letters", 0.0, false},
+                          });
     expectScalars<std::string>("junk",
                                {
                                    {"twelve", "12", true},

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(FrameGrid, FitsWhenItsFramesLieWithinTheImage)
@@ -35,6 +37,47 @@ TEST(FrameGrid, FitsWhenItsFramesLieWithinTheImage)
             << c.columns << " x " << c.rows << " of " << c.width << "x" << c.height << " in " << c.imageWidth << "x"
             << c.imageHeight;
     }
+}
+
+TEST(FrameGrid, ADirectionFitsWhenItsFramesAreFramesOfTheGrid)
+{
+    const double inf = HUGE_VAL;
+    const double nan = std::nan("");
+    const struct {
+        double first, count;
+        int columns, rows;
+        bool fits;
+    } cases[] = {
+        {0, 4, 4, 2, true},
+        {4, 4, 4, 2, true}, // the last four of eight
+        {5, 4, 4, 2, false},
+        {7, 1, 4, 2, true},
+        {7, 0, 4, 2, true}, // no count still shows the first frame
+        {8, 0, 4, 2, false},
+        {7.9, 1.9, 4, 2, true}, // read as 7 and 1
+        {-1, 2, 4, 2, false},
+        {0, -1, 4, 2, false},
+        {-0.5, 1, 4, 2, false},
+        {2147483647, 4, 4, 2, false},
+        {2, 2147483647, 4, 2, false},
+        {inf, 4, 4, 2, false},
+        {0, inf, 4, 2, false},
+        {nan, 4, 4, 2, false},
+        {0, nan, 4, 2, false},
+        {0, 1, 0, 0, false}, // a unit without a grid has no frame to show
+        {0, 1, -1, -1, false},
+        {4294836224.0, 1, 65535, 65535, true}, // beyond the int range, still exact
+        {4294836225.0, 1, 65535, 65535, false},
+    };
+    for (const auto& c : cases) {
+        AnimationRecord record;
+        record.imagecols = c.columns;
+        record.imagerows = c.rows;
+        EXPECT_EQ(directionFramesFit(c.first, c.count, record), c.fits)
+            << c.first << ", " << c.count << " in " << c.columns << " x " << c.rows;
+    }
+    EXPECT_EQ(directionFramesText(2147483647, 4), "first frame 2147483647 and count 4");
+    EXPECT_EQ(directionFramesText(inf, -0.5), "first frame inf and count -0.5");
 }
 
 } // namespace

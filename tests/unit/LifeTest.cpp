@@ -131,6 +131,8 @@ TEST_F(LifeTest, ADeathLeavesACorpseStainedWithTheBloodColourAndRewardsTheKiller
         {"three numbers", "{ 200, 10, 20, 99 }", 200, 10, 20},
         {"one number is grey", "{ 90 }", 90, 90, 90},
         {"two numbers are grey too", "{ 60, 10 }", 60, 60, 60},
+        {"outside 0 to 255: the nearer end", "{ 300, -20, 1/0 }", 255, 0, 255},
+        {"a grey outside too", "{ 256 }", 255, 255, 255},
         {"none keeps the stain", "{}", 255, 255, 255},
     };
     for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,18 @@ namespace {
 using UnitBase = UnitFixture;
 using Animation = UnitFixture;
 using Growth = UnitFixture;
+
+// Walkers are made outside the manager and cut no frames from the sheet, so
+// their grid needs only room for the directions' frames: 2 x 20.
+class Walking : public UnitFixture {
+protected:
+    void SetUp() override
+    {
+        UnitFixture::SetUp();
+        definition("entity", "ut-beast")["imagerows"] = "20";
+        loadDefinitions();
+    }
+};
 
 // A creature made outside the manager, whose walking state a test sets.
 class Walker : public DynamicUnit {
@@ -29,6 +42,7 @@ public:
     }
 
     DirectionFrames frames(int index) const { return directions[index]; }
+    void setFrames(int index, DirectionFrames stored) { directions[index] = stored; }
     void walk(int index, float distance)
     {
         direction = &directions[index];
@@ -220,7 +234,7 @@ TEST_F(Animation, MovingUnitsStartAtAThirdOfTheirFrameSize)
     }
 }
 
-TEST_F(Animation, EachDirectionReadsItsFirstFrameAndCount)
+TEST_F(Walking, EachDirectionReadsItsFirstFrameAndCount)
 {
     definition("entity", "ut-beast")["animation"] =
         "{ down = { 8, 4 }, leftdown = { 1, 1 }, left = { 4, 4 }, leftup = { 12, 2 }, up = { 16, 3 },"
@@ -240,9 +254,28 @@ TEST_F(Animation, EachDirectionReadsItsFirstFrameAndCount)
     EXPECT_EQ(sparse.frames(down).count, 0);
     EXPECT_EQ(sparse.frames(4).count, 0);
     EXPECT_EQ(sparse.frames(left).first, 4);
+
+    definition("entity", "ut-beast")["animation"] =
+        "{ down = { 36, 4 }, leftdown = { 37, 4 }, left = { -1, 2 }, leftup = { 1/0, 4 }, up = { 0/0, 2 },"
+        " rightup = { 2, -3 }, right = { 2, 0/0 }, rightdown = { 'x', 2 } }";
+    loadDefinitions();
+    std::unique_ptr<Walker> unfitting;
+    const std::string output = printed([&] { unfitting = std::make_unique<Walker>(); });
+    EXPECT_EQ(unfitting->frames(down).first, 36) << "the last four frames of 40";
+    for (int i = 1; i < 7; ++i) {
+        EXPECT_EQ(unfitting->frames(i).first, 0) << DynamicUnit::directionNames[i];
+        EXPECT_EQ(unfitting->frames(i).count, 0) << DynamicUnit::directionNames[i];
+        EXPECT_NE(output.find(std::string("animation ") + DynamicUnit::directionNames[i] + " with"), std::string::npos)
+            << output;
+    }
+    EXPECT_EQ(unfitting->frames(7).count, 2) << "a frame that is no text of a number reads as 0";
+    EXPECT_NE(output.find("3: Config ut-beast: animation leftup with first frame inf and count 4 does not fit its "
+                          "2 x 20 frames; walking that way shows frame 0.\n"),
+              std::string::npos)
+        << output;
 }
 
-TEST_F(Animation, TheWalkingFrameAdvancesEvery20Pixels)
+TEST_F(Walking, TheWalkingFrameAdvancesEvery20Pixels)
 {
     definition("entity", "ut-beast")["animation"] = "{ down = { 8, 4 }, left = { 5, 1 } }";
     loadDefinitions();
@@ -259,7 +292,32 @@ TEST_F(Animation, TheWalkingFrameAdvancesEvery20Pixels)
     }
 }
 
-TEST_F(Animation, StandingStillShowsTheFirstFrameOfTheLastDirection)
+// Whatever a direction holds and however far the unit walked, no int overflows.
+TEST_F(Walking, TheWalkingFrameIsSafeWhateverIsStored)
+{
+    const int most = 2147483647;
+    const struct {
+        int first, count;
+        float walked;
+        int frame;
+    } cases[] = {
+        {8, 4, HUGE_VALF, 8},
+        {8, 4, std::nanf(""), 8},
+        {8, 4, 3000000512.0f, 9}, // 150000025 steps, beyond the int range in pixels
+        {most, 4, 100, most},      // a frame past the ints is past every frame set
+        {most - 1, 4, 40, most},
+        {-most - 1, 4, 40, -most + 1},
+        {3, -5, 100, 3},
+    };
+    for (const auto& c : cases) {
+        Walker walker;
+        walker.setFrames(down, {c.first, c.count});
+        walker.walk(down, c.walked);
+        EXPECT_EQ(walker.walkingFrame(), c.frame) << c.first << ", " << c.count << " at " << c.walked;
+    }
+}
+
+TEST_F(Walking, StandingStillShowsTheFirstFrameOfTheLastDirection)
 {
     Walker walker;
     walker.setFrame(3);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,6 +30,8 @@ widget = {
     bar = { type = 3, name = "bar", width = 120, height = 20, barwidth = 100, barheight = 8,
             font = "DejaVuSans", fontsize = 12, barcolor = { 10, 200, 30 } },
     huge = { type = 2, name = "huge", font = "DejaVuSans", fontsize = 1000 },
+    garish = { type = 3, name = "garish", width = 120, height = 20, font = "DejaVuSans", fontsize = 12,
+               fontcolor = { 256, -1, 1/0 }, barcolor = { -1e9, 128, 300 } },
     loop = { type = 1, name = "loop", children = { "loopchild", "top" } },
     loopchild = { type = 1, name = "loopchild", children = { "loop", "loopchild" } },
 }
@@ -202,6 +205,25 @@ TEST_F(WidgetsTest, AFontSizeOutsideTheRangeIsRefusedWithTheWidgetsName)
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(printed([&] { widget->setText("text"); }), "");
     EXPECT_EQ(dynamic_cast<TextWidget*>(widget)->valuePicture()->image, nullptr);
+}
+
+// As a byte, 256 would wrap around to black.
+TEST_F(WidgetsTest, ColourComponentsOutside0To255TakeTheNearerEndWithAMessage)
+{
+    BarWidget* bar = nullptr;
+    const std::string output = printed([&] { bar = dynamic_cast<BarWidget*>(widgets.loadWidget("garish")); });
+    ASSERT_NE(bar, nullptr);
+    const Color& text = *bar->valuePicture()->color;
+    const Color& fill = *bar->barPicture()->color;
+    EXPECT_EQ((std::vector<int>{text.red, text.green, text.blue}), (std::vector<int>{255, 0, 255}));
+    EXPECT_EQ((std::vector<int>{fill.red, fill.green, fill.blue}), (std::vector<int>{0, 128, 255}));
+    EXPECT_NE(output.find("3: Config garish: fontcolor component 1 = 256 is outside 0 to 255; 255 is used.\n"
+                          "3: Config garish: fontcolor component 2 = -1 is outside 0 to 255; 0 is used.\n"
+                          "3: Config garish: fontcolor component 3 = 2147483647 is outside 0 to 255; 255 is used.\n"
+                          "3: Config garish: barcolor component 1 = -1000000000 is outside 0 to 255; 0 is used.\n"
+                          "3: Config garish: barcolor component 3 = 300 is outside 0 to 255; 255 is used.\n"),
+              std::string::npos)
+        << output;
 }
 
 TEST_F(WidgetsTest, ABarShowsItsValueAgainstItsMaximum)
