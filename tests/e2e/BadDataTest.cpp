@@ -3,6 +3,7 @@
 // ends. Time is bounded only by the harness's generous deadlines.
 #include "GameFolder.h"
 #include "GameProcess.h"
+#include "WidgetChain.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,19 @@ const BadData badData[] = {
                          "SetCameraTarget(CreateUnit(2, 1e30, -1.5e9))\nDebug(0, 'following\\n')\n");
      },
      "following\n"},
+    {"WidgetChain100000Deep",
+     [](const GameFolder& folder) {
+         writeConfig(folder, widgetChain("c", 100000, 1));
+         folder.write("data/scripts/init.lua", "Debug(0, 'loaded ' .. LoadWidget('c1') .. '\\n')\n");
+     },
+     "3: Widget c64 is 64 levels deep in the tree of c1; its \"children\" are not loaded.\nloaded 1\n"},
+    {"WidgetTreeOf2To30SharedChildren",
+     [](const GameFolder& folder) {
+         writeConfig(folder, widgetChain("t", 30, 2));
+         folder.write("data/scripts/init.lua", "Debug(0, 'loaded ' .. LoadWidget('t1') .. '\\n')\n");
+     },
+     "3: Widget t29 names t30 in its \"children\", but the tree of t1 already has 10000 widgets; no more of it is "
+     "loaded.\nloaded 1\n"},
     {"ThreadsResumingEachOther20000Deep",
      [](const GameFolder& folder) {
          folder.write("data/scripts/init.lua", "local threads = {}\n"
