@@ -23,13 +23,16 @@ const std::vector<std::pair<std::string, ConfigValue>>& CheckData::configs(const
     auto& list = byType[type];
     for (size_t i = 0; i < names.size() && i < fields.size(); ++i)
         list.emplace_back(names[i], fields[i]);
+    auto& index = byName[type];
+    for (const auto& [name, value] : list)
+        index.emplace(name, &value);
     return list;
 }
 
 const ConfigValue* CheckData::config(const std::string& type, const std::string& name)
 {
-    for (const auto& entry : configs(type))
-        if (entry.first == name)
-            return &entry.second;
-    return nullptr;
+    configs(type);
+    const auto& index = byName[type];
+    const auto found = index.find(name);
+    return found != index.end() ? found->second : nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // The configs the checker reads, fetched once from the config library with
@@ -36,6 +37,8 @@ public:
 private:
     std::map<std::string, ImageSize> images;
     std::map<std::string, std::vector<std::pair<std::string, ConfigValue>>> byType;
+    // The same configs by name, for types with many of them.
+    std::map<std::string, std::unordered_map<std::string, const ConfigValue*>> byName;
 };
 
 // The checks, one per part of the data; each adds what it finds.

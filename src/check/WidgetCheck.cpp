@@ -2,8 +2,8 @@
 
 #include "config/Settings.h"
 #include "graphics/Font.h"
+#include "interface/WidgetTreeWalk.h"
 
-#include <algorithm>
 #include <set>
 
 namespace {
@@ -20,29 +20,112 @@ std::string text(const ConfigValue& fields, const char* key)
     return field ? field->text : "";
 }
 
-// Walks the children as the interface loads them, reporting each missing or
-// looping child once.
-void walkChildren(CheckData& data, const std::string& name, std::vector<std::string>* parents,
-                  std::set<std::string>* reported)
+std::string naming(const std::string& parent, const std::string& child)
 {
-    const ConfigValue* fields = data.config("widget", name);
-    const ConfigValue* children = fields ? fields->find("children") : nullptr;
+    return "`children` of widget `" + parent + "` names `" + child + "`";
+}
+
+std::vector<std::string> keysOf(const WidgetEntry& entry)
+{
+    return {"widget", entry.parent, "children", std::to_string(entry.position)};
+}
+
+// The checker's side of the walk: nothing is made, and what the game would
+// skip is reported, each finding once however often the walks meet it.
+class TreeCheck {
+public:
+    using Node = bool; // no widget, only whether one was made
+
+    explicit TreeCheck(CheckData& data) : data(data) {}
+
+    static bool open(const std::string& /*name*/, bool* made)
+    {
+        *made = true;
+        return true;
+    }
+    static std::vector<std::string> children(const std::string& name, bool /*made*/) { return widgetChildren(name); }
+    static void attach(bool /*parent*/, bool /*child*/) {}
+
+    void namesAncestor(const WidgetEntry& entry)
+    {
+        reportOnce(keysOf(entry), naming(entry.parent, entry.child) +
+                                      ", which is itself or one of its parents; the game does not load it again.");
+    }
+
+    void tooMany(const WidgetEntry& entry)
+    {
+        reportOnce(keysOf(entry), naming(entry.parent, entry.child) + ", but the tree of `" + entry.root +
+                                      "` already has " + std::to_string(WidgetLimits::maximumWidgets) +
+                                      " widgets; the game loads no more of it.");
+    }
+
+    void tooDeep(const std::string& root, const std::string& name)
+    {
+        reportOnce({"widget", name, "children"}, "widget `" + name + "` is " +
+                                                     std::to_string(WidgetLimits::maximumDepth) +
+                                                     " levels deep in the tree of `" + root +
+                                                     "`; the game does not load its `children`.");
+    }
+
+private:
+    void reportOnce(const std::vector<std::string>& keys, const std::string& text)
+    {
+        std::string finding;
+        for (const std::string& key : keys)
+            finding += key + '\n';
+        if (reported.insert(finding + text).second)
+            data.report.about(keys, text);
+    }
+
+    CheckData& data;
+    std::set<std::string> reported;
+};
+
+// Adds every widget config the children of `root` lead to, however deep.
+void markReached(const std::string& root, std::set<std::string>* reached)
+{
+    std::vector<std::string> waiting = {root};
+    while (!waiting.empty()) {
+        const std::string name = std::move(waiting.back());
+        waiting.pop_back();
+        if (!reached->insert(name).second)
+            continue;
+        for (std::string& child : widgetChildren(name))
+            waiting.push_back(std::move(child));
+    }
+}
+
+// Walks the trees the game loads. Scripts load the widgets that no widget
+// names as a child, and with them the rest; a widget no such tree reaches
+// (one in a loop of children that nothing outside names) is walked as the
+// game would load it.
+void walkTrees(CheckData& data)
+{
+    const auto& widgets = data.configs("widget");
+    std::set<std::string> named;
+    for (const auto& entry : widgets)
+        for (std::string& child : widgetChildren(entry.first))
+            named.insert(std::move(child));
+    TreeCheck check(data);
+    std::set<std::string> reached;
+    for (const bool topOnly : {true, false})
+        for (const auto& entry : widgets)
+            if (!reached.count(entry.first) && !(topOnly && named.count(entry.first))) {
+                walkWidgetTree(check, entry.first);
+                markReached(entry.first, &reached);
+            }
+}
+
+void checkChildConfigs(CheckData& data, const std::string& name, const ConfigValue& fields)
+{
+    const ConfigValue* children = fields.find("children");
     if (!children)
         return;
-    parents->push_back(name);
-    for (const auto& [position, child] : children->entries) {
-        const std::vector<std::string> keys = {"widget", name, "children", position};
-        const std::string what = "`children` of widget `" + name + "` names `" + child.text + "`";
-        if (!reported->insert(name + '\n' + position).second)
-            continue;
-        if (std::find(parents->begin(), parents->end(), child.text) != parents->end())
-            data.report.about(keys, what + ", which is itself or one of its parents; the game does not load it again.");
-        else if (!data.config("widget", child.text))
-            data.report.about(keys, what + ", which is no widget config; the game adds an empty widget in its place.");
-        else
-            walkChildren(data, child.text, parents, reported);
-    }
-    parents->pop_back();
+    for (const auto& [position, child] : children->entries)
+        if (!data.config("widget", child.text))
+            data.report.about({"widget", name, "children", position},
+                              naming(name, child.text) +
+                                  ", which is no widget config; the game adds an empty widget in its place.");
 }
 
 void checkFont(CheckData& data, const std::string& name, const ConfigValue& fields, std::set<std::string>* fonts)
@@ -70,11 +153,10 @@ void checkFont(CheckData& data, const std::string& name, const ConfigValue& fiel
 
 void checkWidgets(CheckData& data)
 {
-    std::set<std::string> reported;
+    walkTrees(data);
     std::set<std::string> fonts;
     for (const auto& [name, fields] : data.configs("widget")) {
-        std::vector<std::string> parents;
-        walkChildren(data, name, &parents, &reported);
+        checkChildConfigs(data, name, fields);
         const int type = number(fields, "type");
         const std::string what = "widget `" + name + "`";
         if (type >= 1 && type <= 3 && !text(fields, "bgimage").empty())

@@ -3,8 +3,7 @@
 #include "config/LuaScript.h"
 #include "core/Debug.h"
 #include "interface/BarWidget.h"
-
-#include <algorithm>
+#include "interface/WidgetTreeWalk.h"
 
 Interface gameInterface;
 
@@ -26,13 +25,57 @@ Interface::~Interface()
     deleteWidgets();
 }
 
+// The interface's side of the walk: widgets made from their configs, their
+// children read from the config library, what is skipped told on the console.
+struct Interface::TreeLoader {
+    using Node = Widget*;
+
+    bool open(const std::string& name, Widget** widget)
+    {
+        *widget = owner.loadOne(name);
+        return *widget != nullptr;
+    }
+
+    static std::vector<std::string> children(const std::string& name, Widget* /*widget*/)
+    {
+        return widgetChildren(name);
+    }
+
+    static void attach(Widget* parent, Widget* child)
+    {
+        parent->addChild(child);
+        child->setParent(parent);
+    }
+
+    static void namesAncestor(const WidgetEntry& entry)
+    {
+        debug(3, "Widget " + entry.parent + " names " + entry.child +
+                     " in its \"children\", which is itself or one of its parents; not loaded again.\n");
+    }
+
+    static void tooMany(const WidgetEntry& entry)
+    {
+        debug(3, "Widget " + entry.parent + " names " + entry.child + " in its \"children\", but the tree of " +
+                     entry.root + " already has " + std::to_string(WidgetLimits::maximumWidgets) +
+                     " widgets; no more of it is loaded.\n");
+    }
+
+    static void tooDeep(const std::string& root, const std::string& name)
+    {
+        debug(3, "Widget " + name + " is " + std::to_string(WidgetLimits::maximumDepth) +
+                     " levels deep in the tree of " + root + "; its \"children\" are not loaded.\n");
+    }
+
+    Interface& owner;
+};
+
 Widget* Interface::loadWidget(const std::string& configName)
 {
-    loading.clear();
-    return loadTree(configName);
+    TreeLoader loader{*this};
+    return walkWidgetTree(loader, configName);
 }
 
-Widget* Interface::loadTree(const std::string& configName)
+Widget* Interface::loadOne(const std::string& configName)
 {
     debug(5, "Loading widget " + configName + "\n");
     int type = 0;
@@ -44,23 +87,6 @@ Widget* Interface::loadTree(const std::string& configName)
     Widget* widget = made.get();
     widget->widgetId = nextId++;
     widgets.push_back(std::move(made));
-
-    std::vector<std::string> childNames;
-    LuaScript::instance()->get("children", configName, "widget", &childNames);
-    loading.push_back(configName);
-    for (const std::string& childName : childNames) {
-        if (std::find(loading.begin(), loading.end(), childName) != loading.end()) {
-            debug(3, "Widget " + configName + " names " + childName +
-                         " in its \"children\", which is itself or one of its parents; not loaded again.\n");
-            continue;
-        }
-        Widget* child = loadTree(childName);
-        if (child) {
-            widget->addChild(child);
-            child->setParent(widget);
-        }
-    }
-    loading.pop_back();
     return widget;
 }
 

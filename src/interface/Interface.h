@@ -16,7 +16,8 @@ public:
     Interface& operator=(const Interface&) = delete;
 
     // The widget of the config (type "widget") with its children, or none
-    // when its loading failed.
+    // when its loading failed. Children are loaded no deeper and no more
+    // than WidgetLimits allows.
     Widget* loadWidget(const std::string& configName);
     // None unless the id was handed out.
     Widget* getWidgetById(unsigned id) const;
@@ -33,13 +34,14 @@ public:
     std::size_t widgetCount() const { return widgets.size(); }
 
 private:
-    Widget* loadTree(const std::string& configName);
+    struct TreeLoader;
+
+    // The widget of one config, made, loaded and listed without its
+    // children; none when its loading failed.
+    Widget* loadOne(const std::string& configName);
 
     std::vector<std::unique_ptr<Widget>> widgets;
     unsigned nextId = 1;
-    // The configs being loaded, outermost first: a child naming one of them
-    // would recurse without end.
-    std::vector<std::string> loading;
 };
 
 extern Interface gameInterface;

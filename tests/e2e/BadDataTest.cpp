@@ -3,6 +3,7 @@
 // ends. Time is bounded only by the harness's generous deadlines.
 #include "GameFolder.h"
 #include "GameProcess.h"
+#include "WidgetChain.h"
 
 #include <gtest/gtest.h>
 
@@ -209,6 +210,19 @@ const BadData badData[] = {
          writeUnitScript(folder, "width = 32, height = 32, imagecols = 1, imagerows = 1", "CreateUnit(1, 0, 0)\n");
      },
      "3: Config library call getOneFromSeveral(\"meeting\", \"entity\") failed: no pick today\n"},
+    {"WidgetChain100000Deep",
+     [](const GameFolder& folder) {
+         writeConfig(folder, widgetChain("c", 100000, 1));
+         folder.write("data/scripts/init.lua", "Debug(0, 'loaded ' .. LoadWidget('c1') .. '\\n')\n");
+     },
+     "3: Widget c64 is 64 levels deep in the tree of c1; its \"children\" are not loaded.\nloaded 1\n"},
+    {"WidgetTreeOf2To30SharedChildren",
+     [](const GameFolder& folder) {
+         writeConfig(folder, widgetChain("t", 30, 2));
+         folder.write("data/scripts/init.lua", "Debug(0, 'loaded ' .. LoadWidget('t1') .. '\\n')\n");
+     },
+     "3: Widget t29 names t30 in its \"children\", but the tree of t1 already has 10000 widgets; no more of it is "
+     "loaded.\nloaded 1\n"},
     {"ThreadsResumingEachOther20000Deep",
      [](const GameFolder& folder) {
          folder.write("data/scripts/init.lua", "local threads = {}\n"

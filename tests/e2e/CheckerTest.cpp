@@ -1,6 +1,7 @@
 // The data checker on the shipped data and on copies of it with one broken
 // file added: its exact findings on standard output and its exit code.
 #include "GameFolder.h"
+#include "WidgetChain.h"
 
 #include <gtest/gtest.h>
 
@@ -207,6 +208,12 @@ const BrokenData brokenData[] = {
      "does not load it again.\n"
      "data/defs/zz.defs:3: `children` of widget `loop` names `missing`, which is no widget config; the game adds an "
      "empty widget in its place.\n"},
+    {"WidgetChain100000Deep", extraFile(widgetChain("c", 100000, 1)),
+     "data/defs/zz.defs:65: widget `c64` is 64 levels deep in the tree of `c1`; the game does not load its "
+     "`children`.\n"},
+    {"WidgetTreeOf2To30SharedChildren", extraFile(widgetChain("t", 30, 2)),
+     "data/defs/zz.defs:30: `children` of widget `t29` names `t30`, but the tree of `t1` already has 10000 widgets; "
+     "the game loads no more of it.\n"},
     {"BrokenFileAndUnknownType",
      [](const GameFolder& folder) {
          folder.write("data/defs/bad.defs", "tiles = {\n  [\"9\"] = \n");

@@ -2,9 +2,11 @@
 // visibility, bound values and their texts, bars, ids and lookups.
 
 #include "UnitTestSupport.h"
+#include "WidgetChain.h"
 
 #include "interface/BarWidget.h"
 #include "interface/Interface.h"
+#include "interface/WidgetTreeWalk.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +158,51 @@ TEST_F(WidgetsTest, ChildrenNamingTheirAncestorsAreSkippedWithAMessage)
     ASSERT_EQ(loop->childCount(), 2u);
     EXPECT_EQ(loop->childAt(0)->childCount(), 0u);
     EXPECT_EQ(loop->childAt(1)->name(), "top") << "the rest of the list is loaded";
+}
+
+// The widgets made before a limit stopped the load keep their ids in loading
+// order, and each hangs under its parent.
+TEST_F(WidgetsTest, ALoadStopsAtTheDeepestLevelAndAtTheWidgetBoundWithEveryWidgetAttached)
+{
+    folder.write("chain.defs", widgetChain("c", 70, 1));
+    folder.write("tree.defs", widgetChain("t", 15, 2));
+    ASSERT_EQ(printed([] {
+                  config()->loadConfig("chain.defs");
+                  config()->loadConfig("tree.defs");
+              }),
+              "");
+    const struct {
+        const char* root;
+        std::size_t made;
+        const char* message;
+    } cases[] = {
+        {"c1", WidgetLimits::maximumDepth,
+         "3: Widget c64 is 64 levels deep in the tree of c1; its \"children\" are not loaded.\n"},
+        {"t1", WidgetLimits::maximumWidgets,
+         "3: Widget t13 names t14 in its \"children\", but the tree of t1 already has 10000 widgets; no more of it "
+         "is loaded.\n"},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = widgets.widgetCount();
+        Widget* root = nullptr;
+        const std::string output = printed([&] { root = widgets.loadWidget(c.root); });
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(widgets.widgetCount() - before, c.made);
+        const std::size_t message = output.find("3: ");
+        EXPECT_EQ(output.substr(message, output.find('\n', message) + 1 - message), c.message);
+        EXPECT_EQ(output.find("3: ", message + 1), std::string::npos) << "one message only";
+        std::size_t attached = 0;
+        for (unsigned id = root->id(); id < root->id() + c.made; ++id) {
+            const Widget* widget = widgets.getWidgetById(id);
+            ASSERT_NE(widget, nullptr);
+            attached += widget->childCount();
+            if (widget != root) {
+                ASSERT_NE(widget->parentWidget(), nullptr) << id;
+                EXPECT_LT(widget->parentWidget()->id(), id);
+            }
+        }
+        EXPECT_EQ(attached, c.made - 1);
+    }
 }
 
 TEST_F(WidgetsTest, ATextWidgetShowsItsBoundValueAsAWholeNumber)
