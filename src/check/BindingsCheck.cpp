@@ -16,7 +16,7 @@ void checkBindings(CheckData& data)
     const std::vector<std::string> actions = actionNames();
     for (const auto& [key, action] : keys->entries) {
         const std::vector<std::string> where = {"bindings", "game", "keys", key};
-        if (!bindings.isKeyName(key))
+        if (!bindings().isKeyName(key))
             data.report.about(where, "`" + key + "`: no key has this name; the binding does nothing.");
         else if (action.type != LUA_TSTRING || !isAction(action.text))
             data.report.about(where, "`" + key + "` is bound to " + action.described() + ", which is no action" +

@@ -4,6 +4,7 @@
 #include "config/LuaScript.h"
 #include "config/Settings.h"
 #include "core/DirectoryListing.h"
+#include "game/WorldState.h"
 
 #include <cstdlib>
 
@@ -32,6 +33,8 @@ void reportRefusal(Report& report, const std::string& path, const std::string& t
 
 bool checkData(std::FILE* out)
 {
+    // The checks ask the game's own tables (the key names) as a game would.
+    WorldState world;
     Report report;
     LuaScript* config = LuaScript::instance();
     if (!settings.load()) {

@@ -15,14 +15,6 @@
 
 #include <cstdlib>
 
-namespace {
-
-// The state the start-up script runs in. It is never closed: coroutines the
-// script makes live in it until the process ends.
-LuaScript* scriptState = nullptr;
-
-} // namespace
-
 int Blobbit::play()
 {
     init();
@@ -35,49 +27,47 @@ int Blobbit::play()
 void Blobbit::additionalInit()
 {
     debug(1, "Additional Init\n");
-    scriptState = new LuaScript();
-    watchForQuit(scriptState->luaState());
-    if (!registerScriptFunctions(*scriptState) || !scriptState->runScript("init")) {
+    world = std::make_unique<WorldState>();
+    LuaScript& scriptState = world->scriptState();
+    watchForQuit(scriptState.luaState());
+    if (!registerScriptFunctions(scriptState) || !scriptState.runScript("init")) {
         // Without its start-up script the game has no player, no key bindings
         // and no map: a window that cannot be played or closed by key.
         debug(1, "Lua loading failed.\n");
         std::exit(1);
     }
-    bindings.setEngine(this);
-    bindings.load();
-    // The player's "toggleinterface" shows and hides its status panel.
-    Player::setStatsToggle([] { gameInterface.toggleWidget("pstats"); });
-    tileTable.load();
-    worldMap.load();
+    bindings().setEngine(this);
+    bindings().load();
+    tileTable().load();
+    worldMap().load();
     // The clock keeps the widget "time": widgets live until the exit hook,
     // after the last update step.
     // No script runs after start-up, so the widgets found here stay the
     // widgets there are.
-    fpsLabel = gameInterface.getWidgetByName("fps");
-    Widget* clock = gameInterface.getWidgetByName("time");
+    fpsLabel = gameInterface().getWidgetByName("fps");
+    Widget* clock = gameInterface().getWidgetByName("time");
     DayTime::ShowName showName;
     if (clock)
         showName = [clock](const std::string& name) { clock->setText(name); };
-    dayTime.start([] { ::unitManager.notifyNewDay(); }, showName);
-    unitManager = &::unitManager;
+    world->dayTime().start([] { unitManager().notifyNewDay(); }, showName);
 }
 
 void Blobbit::update(int* elapsed)
 {
-    unitManager->update(elapsed);
-    dayTime.update(elapsed);
-    gameInterface.updateWidgets();
-    spawner.step();
+    unitManager().update(elapsed);
+    world->dayTime().update(elapsed);
+    gameInterface().updateWidgets();
+    world->spawner().step();
 }
 
 void Blobbit::render()
 {
     Graphics& graphics = Graphics::instance();
     graphics.beginFrame();
-    camera.apply();
-    unitManager->draw();
-    worldMap.draw();
-    dayTime.draw();
+    camera().apply();
+    unitManager().draw();
+    worldMap().draw();
+    world->dayTime().draw();
     if (fpsLabel)
         fpsLabel->setText(fpsText());
     graphics.endFrame();
@@ -85,7 +75,7 @@ void Blobbit::render()
 
 void Blobbit::onInput(int code, std::int16_t pressed)
 {
-    bindings.dispatch(code, pressed);
+    bindings().dispatch(code, pressed);
 }
 
 void Blobbit::onExit()
@@ -93,5 +83,5 @@ void Blobbit::onExit()
     LuaScript::destroyInstance();
     // Their sprites hold textures, freed while the OpenGL context exists.
     fpsLabel = nullptr;
-    gameInterface.deleteWidgets();
+    world.reset();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/CEngine.h"
-#include "units/Spawner.h"
-#include "world/DayTime.h"
+#include "game/WorldState.h"
 
-class UnitManager;
+#include <memory>
+
 class Widget;
 
 // The game: starts its subsystems after the engine's start-up, advances the
@@ -22,10 +22,8 @@ protected:
     void onInput(int code, std::int16_t pressed) override;
 
 private:
-    // The world's units; set once start-up has succeeded.
-    UnitManager* unitManager = nullptr;
-    DayTime dayTime;
+    // The game: made at start-up, destroyed by the exit hook.
+    std::unique_ptr<WorldState> world;
     // The frame-rate label, if the start-up script loaded one; owned by the interface.
     Widget* fpsLabel = nullptr;
-    Spawner spawner;
 };

@@ -73,6 +73,10 @@ public:
     Image* findImage(const std::string& name);
     void storeImage(Image* image, const std::string& name);
     void freeImage(Image* image);
+    // Frees what a game left in the graphics tables: the cached images with
+    // their textures, the frame sets and the tile batch. Its sprites must be
+    // gone already.
+    void releaseWorldTables();
 
     // ---- atlas ----
     // Packs the squares into one texture, kept in the image cache, and gives

@@ -117,3 +117,12 @@ void Graphics::freeImage(Image* image)
     }
     delete image;
 }
+
+void Graphics::releaseWorldTables()
+{
+    for (auto& [name, image] : imageCache)
+        freeImage(image);
+    imageCache.clear();
+    frameSets.clear();
+    batch = nullptr;
+}

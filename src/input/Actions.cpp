@@ -11,7 +11,7 @@ namespace {
 // no more orders.
 Unit* livingPlayer()
 {
-    Unit* player = unitManager.player();
+    Unit* player = unitManager().player();
     return player && !player->isDeleted() ? player : nullptr;
 }
 

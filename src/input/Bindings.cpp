@@ -4,7 +4,6 @@
 #include "engine/InputCode.h"
 #include "input/Actions.h"
 
-Bindings bindings;
 
 namespace {
 

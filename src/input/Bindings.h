@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Current.h"
 #include <cstdint>
 #include <map>
 #include <string>
@@ -31,6 +32,8 @@ private:
     std::map<std::string, std::string> keys;
 };
 
-// Built before main with its key-name table; the bindings are read by the
-// game's start-up. Destroyed after main returns.
-extern Bindings bindings;
+// The bindings of the current game, with its key-name table; read by its start-up.
+inline Bindings& bindings()
+{
+    return Current<Bindings>::get();
+}

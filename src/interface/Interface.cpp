@@ -5,7 +5,6 @@
 #include "interface/BarWidget.h"
 #include "interface/WidgetTreeWalk.h"
 
-Interface gameInterface;
 
 namespace {
 

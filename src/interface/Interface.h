@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Current.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,4 +45,8 @@ private:
     unsigned nextId = 1;
 };
 
-extern Interface gameInterface;
+// The interface of the current game.
+inline Interface& gameInterface()
+{
+    return Current<Interface>::get();
+}

@@ -5,7 +5,7 @@
 
 Unit* ValueBinding::boundUnit() const
 {
-    return unit == 0 ? nullptr : unitManager.findUnit(unit);
+    return unit == 0 ? nullptr : unitManager().findUnit(unit);
 }
 
 const float* ValueBinding::lookUp(Unit* found) const

@@ -10,7 +10,7 @@ int NewThread(lua_State* state)
 {
     checkFunction(state, 1, "Function expected.");
     checkBooleanOrNone(state, 2, "Boolean or none expected.");
-    if (threadManager.newThread(state) == 0)
+    if (threadManager().newThread(state) == 0)
         lua_pushnil(state);
     return 1;
 }
@@ -19,22 +19,22 @@ int NewThread(lua_State* state)
 int ThreadWait(lua_State* state)
 {
     checkNumber(state, 1, "Number expected");
-    return threadManager.threadWait(state);
+    return threadManager().threadWait(state);
 }
 
 int ResumeThread(lua_State* state)
 {
     checkThread(state, 1, "coroutine expected");
-    threadManager.resumeThread(state);
+    threadManager().resumeThread(state);
     return 0;
 }
 
 int RemoveThread(lua_State* state)
 {
     checkThread(state, 1, "Thread expected");
-    const unsigned id = threadManager.findThreadId(lua_tothread(state, 1));
+    const unsigned id = threadManager().findThreadId(lua_tothread(state, 1));
     if (id != 0) {
-        lua_pushboolean(state, threadManager.removeThread(id));
+        lua_pushboolean(state, threadManager().removeThread(id));
         return 1;
     }
     lua_pushboolean(state, 0);

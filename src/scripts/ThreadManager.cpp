@@ -4,7 +4,6 @@
 
 #include <cstdio>
 
-ThreadManager threadManager;
 
 namespace {
 

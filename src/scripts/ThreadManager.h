@@ -4,6 +4,7 @@
 // suspend them with ThreadWait and continue them with ResumeThread; the
 // program itself never resumes one.
 
+#include "core/Current.h"
 #include "config/LuaScript.h"
 
 #include <map>
@@ -53,6 +54,8 @@ private:
     int nesting = 0;
 };
 
-// The registry of script coroutines: built empty before main, never cleared
-// while the program runs.
-extern ThreadManager threadManager;
+// The registry of script coroutines of the current game.
+inline ThreadManager& threadManager()
+{
+    return Current<ThreadManager>::get();
+}

@@ -13,14 +13,14 @@ namespace {
 // The work runs in frames of its own, gone before results are pushed.
 unsigned createUnit(int typeCode, float x, float y)
 {
-    const Unit* unit = unitManager.createUnit(typeCode, x, y);
+    const Unit* unit = unitManager().createUnit(typeCode, x, y);
     return unit ? unit->unitId() : 0;
 }
 
 bool deleteUnit(unsigned id)
 {
-    Unit* unit = id == 0 ? nullptr : unitManager.findUnit(id);
-    unitManager.removeUnit(unit);
+    Unit* unit = id == 0 ? nullptr : unitManager().findUnit(id);
+    unitManager().removeUnit(unit);
     return unit != nullptr;
 }
 
@@ -49,7 +49,7 @@ int SetCameraTarget(lua_State* state)
 {
     if (!lua_isnoneornil(state, 1) && !lua_isnumber(state, 1))
         luaL_argerror(state, 1, "Number or none expected.");
-    camera.setTarget(lua_isnumber(state, 1) ? unitIdArgument(state, 1) : 0, unitPosition);
+    camera().setTarget(lua_isnumber(state, 1) ? unitIdArgument(state, 1) : 0, unitPosition);
     return 0;
 }
 

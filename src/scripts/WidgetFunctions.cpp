@@ -16,25 +16,25 @@ unsigned widgetIdArgument(lua_State* state, int position)
 // The work runs in frames of its own, gone before results are pushed.
 unsigned loadWidget(const char* configName)
 {
-    const Widget* widget = gameInterface.loadWidget(configName);
+    const Widget* widget = gameInterface().loadWidget(configName);
     return widget ? widget->id() : 0;
 }
 
 bool bindWidget(unsigned widgetId, unsigned unitId, const char* paramName)
 {
-    Widget* widget = gameInterface.getWidgetById(widgetId);
+    Widget* widget = gameInterface().getWidgetById(widgetId);
     return widget && widget->bindValue(unitId, paramName);
 }
 
 bool bindWidgetMaximum(unsigned widgetId, unsigned unitId, const char* paramName)
 {
-    BarWidget* bar = dynamic_cast<BarWidget*>(gameInterface.getWidgetById(widgetId));
+    BarWidget* bar = dynamic_cast<BarWidget*>(gameInterface().getWidgetById(widgetId));
     return bar && bar->bindMaximum(unitId, paramName);
 }
 
 void setBarMaximum(unsigned widgetId, float maximum)
 {
-    Widget* widget = gameInterface.getWidgetById(widgetId);
+    Widget* widget = gameInterface().getWidgetById(widgetId);
     if (widget)
         widget->setBarMaximum(maximum);
 }
@@ -69,7 +69,7 @@ int BindWidget(lua_State* state)
 int WidgetChildren(lua_State* state)
 {
     checkNumber(state, 1, "Widget id not given.");
-    const Widget* widget = gameInterface.getWidgetById(widgetIdArgument(state, 1));
+    const Widget* widget = gameInterface().getWidgetById(widgetIdArgument(state, 1));
     if (!widget) {
         lua_pushboolean(state, false);
         return 1;
@@ -89,7 +89,7 @@ int WidgetChildren(lua_State* state)
 int GetWidgetName(lua_State* state)
 {
     checkNumber(state, 1, "Widget id expected.");
-    const Widget* widget = gameInterface.getWidgetById(widgetIdArgument(state, 1));
+    const Widget* widget = gameInterface().getWidgetById(widgetIdArgument(state, 1));
     if (widget)
         lua_pushlstring(state, widget->name().data(), widget->name().size());
     else

@@ -116,7 +116,7 @@ void DynamicUnit::attack(Unit* victim)
     if (auto* fighter = dynamic_cast<DynamicUnit*>(victim))
         fighter->opponent = id;
     victim->takeDamage(hit);
-    worldEvents.tell({WorldEventKind::hit, id, victim->unitId(), hit, victim->x, victim->y});
+    worldEvents().tell({WorldEventKind::hit, id, victim->unitId(), hit, victim->x, victim->y});
 }
 
 void DynamicUnit::eat(Unit* meal)
@@ -129,7 +129,7 @@ void DynamicUnit::eat(Unit* meal)
     const float hpmax = param(Param::hpmax);
     const float bite = param(Param::damage) / fed * 100.0f;
     meal->takeDamage(bite);
-    worldEvents.tell({WorldEventKind::eat, id, meal->unitId(), bite, meal->x, meal->y});
+    worldEvents().tell({WorldEventKind::eat, id, meal->unitId(), bite, meal->x, meal->y});
     if (fed >= 80.0f && fed < 100.0f && hpmax > hp)
         setParam(Param::hp, std::min(hp + bite / level, hpmax));
     if (fed >= 100.0f) {
@@ -144,7 +144,7 @@ void DynamicUnit::eat(Unit* meal)
 
 void DynamicUnit::die()
 {
-    if (auto* corpse = dynamic_cast<Corpse*>(unitManager.createUnit(4, x, y))) {
+    if (auto* corpse = dynamic_cast<Corpse*>(unitManager().createUnit(4, x, y))) {
         std::vector<int> colour;
         readField("bloodcolor", &colour);
         limitConfigColor(&colour, name, "bloodcolor");
@@ -160,7 +160,7 @@ void DynamicUnit::die()
         killer->addToParam(Param::exp, param(Param::hpmax) / param(Param::level));
         killer->addToParam(Param::kills, 1.0f);
     }
-    worldEvents.tell({WorldEventKind::death, id, killer ? killer->unitId() : 0, 0, x, y});
+    worldEvents().tell({WorldEventKind::death, id, killer ? killer->unitId() : 0, 0, x, y});
     markDeleted();
 }
 
@@ -178,13 +178,13 @@ void DynamicUnit::levelUp(int count)
         // Below level 40 the logarithm is negative: the next level comes a little sooner.
         param(Param::expmax) = previousExpmax + std::log(level / 40.0f);
         param(Param::hp) = param(Param::hpmax) * ratio;
-        worldEvents.tell({WorldEventKind::levelUp, id, 0, level, x, y});
+        worldEvents().tell({WorldEventKind::levelUp, id, 0, level, x, y});
     }
 }
 
 Unit* DynamicUnit::target() const
 {
-    return unitManager.findUnit(opponent);
+    return unitManager().findUnit(opponent);
 }
 
 void DynamicUnit::resetFrame()
@@ -225,20 +225,20 @@ void DynamicUnit::move(int dx, int dy, const int* elapsedMs)
     x += vx;
     y += vy;
     if (std::floor(walked / strideLength) != strides)
-        worldEvents.tell({WorldEventKind::step, id, 0, 0, x, y});
+        worldEvents().tell({WorldEventKind::step, id, 0, 0, x, y});
     if (fed > 1.0f)
         fed -= distance / 200.0f;
 }
 
 void DynamicUnit::scaleStep(float* vx, float* vy) const
 {
-    const MapCell* under = worldMap.cellAt(x, y);
+    const MapCell* under = worldMap().cellAt(x, y);
     if (under && under->passability == 0.0f) {
         // Stuck in impassable terrain: a quarter of the way towards the
         // nearest passable neighbour, the first of equally near ones.
         int gx = static_cast<int>(x);
         int gy = static_cast<int>(y);
-        worldMap.screenToGrid(gx, gy);
+        worldMap().screenToGrid(gx, gy);
         float best = 9000.0f;
         int bi = 1;
         int bj = 1;
@@ -246,7 +246,7 @@ void DynamicUnit::scaleStep(float* vx, float* vy) const
             for (int j = -1; j <= 1; ++j) {
                 if (i == 0 && j == 0)
                     continue;
-                const MapCell* next = worldMap.findCell(gx + i, gy + j);
+                const MapCell* next = worldMap().findCell(gx + i, gy + j);
                 if (!next || next->passability == 0.0f)
                     continue;
                 const float ox = static_cast<float>(next->x) - x;
@@ -258,7 +258,7 @@ void DynamicUnit::scaleStep(float* vx, float* vy) const
                     bj = j;
                 }
             }
-        const MapCell* exit = worldMap.findCell(gx + bi, gy + bj);
+        const MapCell* exit = worldMap().findCell(gx + bi, gy + bj);
         if (!exit)
             return;
         // A pull too small to be seen would never get the unit out.
@@ -268,7 +268,7 @@ void DynamicUnit::scaleStep(float* vx, float* vy) const
         return;
     }
     float factor = 1.0f;
-    if (const MapCell* ahead = worldMap.cellAt(x + *vx, y + *vy))
+    if (const MapCell* ahead = worldMap().cellAt(x + *vx, y + *vy))
         // Into impassable terrain the step turns into half a step back.
         factor = ahead->passability == 0.0f ? -0.5f : ahead->passability;
     *vx *= factor;

@@ -10,9 +10,11 @@ Player::StatsToggle statsToggle = nullptr;
 
 } // namespace
 
-void Player::setStatsToggle(StatsToggle toggle)
+Player::StatsToggle Player::setStatsToggle(StatsToggle toggle)
 {
+    const StatsToggle previous = statsToggle;
     statsToggle = toggle;
+    return previous;
 }
 
 Player::Player()
@@ -41,21 +43,21 @@ void Player::die()
 {
     if (!settings.player_dies)
         return;
-    worldEvents.tell({WorldEventKind::playerDeath, unitId(), 0, 0, x, y});
+    worldEvents().tell({WorldEventKind::playerDeath, unitId(), 0, 0, x, y});
     DynamicUnit::die();
 }
 
 void Player::attackNearest()
 {
-    Unit* nearest = unitManager.nearestOfKind(this, "entity", 120.0f);
+    Unit* nearest = unitManager().nearestOfKind(this, "entity", 120.0f);
     if (!nearest)
-        worldEvents.tell({WorldEventKind::attackMissed, unitId(), 0, 0, x, y});
+        worldEvents().tell({WorldEventKind::attackMissed, unitId(), 0, 0, x, y});
     attack(nearest);
 }
 
 void Player::eatNearest()
 {
-    eat(unitManager.nearestOfKinds(this, food, 100.0f));
+    eat(unitManager().nearestOfKinds(this, food, 100.0f));
 }
 
 void Player::togglePlayerStats()

@@ -10,8 +10,8 @@ public:
     // Shows or hides the player's status panel; installed by the layer that
     // owns the panel.
     using StatsToggle = void (*)();
-    // None uninstalls it.
-    static void setStatsToggle(StatsToggle toggle);
+    // None uninstalls it. Returns the one installed before.
+    static StatsToggle setStatsToggle(StatsToggle toggle);
 
     Player();
 

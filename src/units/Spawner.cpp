@@ -24,7 +24,7 @@ int randomSign()
 
 SpawnPoint spawnPoint()
 {
-    const Unit* player = unitManager.player();
+    const Unit* player = unitManager().player();
     const int halfWidth = settings.windows_width / 2;
     const int halfHeight = settings.windows_height / 2;
     const int mx = remainder(std::rand(), halfWidth) + halfWidth;
@@ -36,12 +36,12 @@ SpawnPoint spawnPoint()
 
 void Spawner::step()
 {
-    Unit* player = unitManager.player();
+    Unit* player = unitManager().player();
     if (!player)
         return;
-    if (unitManager.countOfType(2) < settings.max_spawn) {
+    if (unitManager().countOfType(2) < settings.max_spawn) {
         const SpawnPoint point = spawnPoint();
-        auto* creature = dynamic_cast<DynamicUnit*>(unitManager.createUnit(2, point.x, point.y));
+        auto* creature = dynamic_cast<DynamicUnit*>(unitManager().createUnit(2, point.x, point.y));
         auto* walker = dynamic_cast<DynamicUnit*>(player);
         if (creature && walker) {
             // rand() is drawn before the level is read.
@@ -49,8 +49,8 @@ void Spawner::step()
             creature->levelUp(remainder(draw, static_cast<int>(walker->param(Param::level))) + 3);
         }
     }
-    if (unitManager.countOfType(3) < settings.max_edibles) {
+    if (unitManager().countOfType(3) < settings.max_edibles) {
         const SpawnPoint point = spawnPoint();
-        unitManager.createUnit(3, point.x, point.y);
+        unitManager().createUnit(3, point.x, point.y);
     }
 }

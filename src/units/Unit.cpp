@@ -7,7 +7,7 @@
 
 void Unit::update(const int* /*elapsedMs*/)
 {
-    const Unit* player = unitManager.player();
+    const Unit* player = unitManager().player();
     if (player && distanceTo(player) > 2000.0f)
         markDeleted();
 }

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 
-UnitManager unitManager;
-unsigned nextUnitId = 1;
 
 namespace {
 
@@ -68,7 +66,7 @@ Unit* UnitManager::createUnit(int typeCode, float x, float y)
 {
     std::unique_ptr<Unit> unit = makeUnit(typeCode);
     unit->setKind(typeCode);
-    if (!unit->load(nextUnitId))
+    if (!unit->load(nextId))
         return nullptr;
     if (!unit->attachSprite(graphics->createImageSprite(unit->sheet().image)))
         return nullptr;
@@ -83,7 +81,7 @@ Unit* UnitManager::createUnit(int typeCode, float x, float y)
     byId.insert(made->unitId(), made);
     units.push_back({made->unitId(), std::move(unit)});
     adjustCount(typeCode, +1);
-    ++nextUnitId;
+    ++nextId;
     if (typeCode == 1) {
         removeUnit(playerUnit);
         playerUnit = made;
@@ -159,7 +157,7 @@ void UnitManager::notifyNewDay()
 
 Unit* UnitManager::findUnit(unsigned id) const
 {
-    if (id == 0 || id > nextUnitId)
+    if (id == 0 || id > nextId)
         return nullptr;
     return byId.find(id);
 }
@@ -211,7 +209,7 @@ Unit* UnitManager::nearestOfKinds(const Unit* unit, const std::vector<std::strin
 
 bool unitPosition(unsigned id, float* x, float* y)
 {
-    const Unit* unit = unitManager.findUnit(id);
+    const Unit* unit = unitManager().findUnit(id);
     if (!unit)
         return false;
     *x = unit->x;

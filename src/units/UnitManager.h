@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Current.h"
 #include "units/UnitIndex.h"
 
 #include <map>
@@ -43,6 +44,8 @@ public:
     Unit* nearestOfKinds(const Unit* unit, const std::vector<std::string>& kinds, float reach) const;
 
     Unit* player() const { return playerUnit; }
+    // The id the next unit gets: 1 at start, raised by each unit made, never lowered.
+    unsigned nextUnitId() const { return nextId; }
     std::size_t unitCount() const { return byId.size(); }
 
 private:
@@ -68,13 +71,14 @@ private:
     UnitIndex byId;
     std::map<int, int> typeCounts;
     Unit* playerUnit = nullptr;
+    unsigned nextId = 1;
 };
 
-// Built before main; owns every unit and removes them all when it is
-// destroyed after main returns.
-extern UnitManager unitManager;
-// The id the next unit gets: 1 at start, raised by each unit made, never lowered.
-extern unsigned nextUnitId;
+// The unit manager of the current game.
+inline UnitManager& unitManager()
+{
+    return Current<UnitManager>::get();
+}
 
 // The position of the managed unit with this id; false when it is gone. The
 // camera follows units through it.

@@ -7,7 +7,6 @@
 
 #include <cmath>
 
-Camera camera;
 
 bool Camera::targetPosition(float* targetX, float* targetY) const
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Current.h"
+
 // Finds the position of a followed object by its id: false once it is gone.
 using PositionLookup = bool (*)(unsigned id, float* x, float* y);
 
@@ -47,5 +49,8 @@ private:
     PositionLookup lookup = nullptr;
 };
 
-// The view: built before main, free at (0, 0), destroyed after main returns.
-extern Camera camera;
+// The view of the current game: free at (0, 0) when the game starts.
+inline Camera& camera()
+{
+    return Current<Camera>::get();
+}

@@ -36,7 +36,7 @@ void DayTime::update(const int* elapsedMs)
     if (hour > 22 || hour < 2) {
         shade = 128;
         if (hour < 2 && !newDayDone) {
-            worldEvents.tell({WorldEventKind::newDay});
+            worldEvents().tell({WorldEventKind::newDay});
             if (announceNewDay)
                 announceNewDay();
             newDayDone = true;
@@ -58,7 +58,7 @@ void DayTime::update(const int* elapsedMs)
         toldName = name;
         WorldEvent changed{WorldEventKind::partOfDay};
         changed.name = name;
-        worldEvents.tell(changed);
+        worldEvents().tell(changed);
     }
     if (showPartName)
         showPartName(name);

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 
-Map worldMap(tileTable, camera);
 
 namespace {
 

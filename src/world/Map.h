@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Current.h"
 #include "world/MapCell.h"
 #include "world/MapView.h"
 
@@ -89,6 +90,8 @@ private:
     RegionGrid backTiles; // back tiles of positions whose tile type has "backing"
 };
 
-// The world map: built before main over the global tile table and camera,
-// loaded by the game's start-up, destroyed after main returns.
-extern Map worldMap;
+// The map of the current game, over its tile table and camera().
+inline Map& worldMap()
+{
+    return Current<Map>::get();
+}

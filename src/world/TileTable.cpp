@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 
-TileTable tileTable;
 
 namespace {
 

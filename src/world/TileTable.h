@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Current.h"
 #include "world/TileType.h"
 
 #include <vector>
@@ -30,6 +31,8 @@ public:
     bool loaded = false;
 };
 
-// Built empty before main, loaded by the game's start-up, destroyed after
-// main returns.
-extern TileTable tileTable;
+// The tile table of the current game, loaded by its start-up.
+inline TileTable& tileTable()
+{
+    return Current<TileTable>::get();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Current.h"
 #include <string_view>
 
 // What happens in the world, told as it happens to whoever listens: sound,
@@ -50,4 +51,8 @@ private:
     WorldListener* listener = nullptr;
 };
 
-extern WorldEvents worldEvents;
+// The event stream of the current game.
+inline WorldEvents& worldEvents()
+{
+    return Current<WorldEvents>::get();
+}

@@ -25,7 +25,7 @@ protected:
         UnitWindowTest::SetUp();
         settings.windows_width = 640;
         settings.windows_height = 480;
-        unit = unitManager.createUnit(7, 1000, 500);
+        unit = unitManager().createUnit(7, 1000, 500);
         ASSERT_NE(unit, nullptr);
     }
 
@@ -108,10 +108,10 @@ TEST_F(CameraTest, ClearingTheTargetKeepsThePosition)
 
 TEST_F(CameraTest, AnIdThatNamesNoUnitOnlyClearsTheTarget)
 {
-    Unit* gone = unitManager.createUnit(7, 0, 0);
+    Unit* gone = unitManager().createUnit(7, 0, 0);
     const unsigned goneId = gone->unitId();
-    unitManager.removeUnit(gone);
-    for (unsigned id : {0u, goneId, nextUnitId, 4294967295u}) {
+    unitManager().removeUnit(gone);
+    for (unsigned id : {0u, goneId, unitManager().nextUnitId(), 4294967295u}) {
         camera.setTarget(unit->unitId(), unitPosition);
         camera.setTarget(id, unitPosition);
         SCOPED_TRACE(id);
@@ -122,16 +122,16 @@ TEST_F(CameraTest, AnIdThatNamesNoUnitOnlyClearsTheTarget)
 
 TEST_F(CameraTest, ARemovedUnitFreesTheCameraWhereItLastStood)
 {
-    Unit* other = unitManager.createUnit(7, -50, -50);
+    Unit* other = unitManager().createUnit(7, -50, -50);
     camera.setTarget(unit->unitId(), unitPosition);
-    unitManager.removeUnit(other);
+    unitManager().removeUnit(other);
     camera.apply();
     EXPECT_EQ(camera.targetId(), unit->unitId());
     EXPECT_EQ(camera.mode, Camera::centred);
 
     unit->placeAt(1200, 700);
     camera.apply();
-    unitManager.removeUnit(unit);
+    unitManager().removeUnit(unit);
     // Before the next frame the view already reads the camera's own position.
     EXPECT_EQ(camera.viewLeft(), 1200.0f);
     EXPECT_EQ(camera.viewBottom(), 700.0f);

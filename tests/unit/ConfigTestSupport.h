@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "config/Settings.h"
 #include "config/LuaScript.h"
+#include "game/WorldState.h"
 #include "scripts/ScriptFunctions.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,8 @@ protected:
     static LuaScript* config() { return LuaScript::instance(); }
 
     ScratchFolder folder;
+    // Each test plays its own game: no unit, widget or id is left from another.
+    WorldState world;
 };
 
 // What `work` prints on standard output.

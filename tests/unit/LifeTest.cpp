@@ -109,7 +109,7 @@ TEST_F(LifeTest, EatingHealsAndFeedsByHunger)
         EXPECT_NEAR(eater->param("hp"), c.hpAfter, 1e-3) << c.what;
         EXPECT_NEAR(eater->param("fed"), c.fedAfter, 1e-3) << c.what;
         EXPECT_NEAR(plant->param("hp"), 20 - c.foodLoss, 1e-3) << c.what;
-        unitManager.removeAll();
+        unitManager().removeAll();
     }
 
     auto* eater = makeAs(2);
@@ -149,7 +149,7 @@ TEST_F(LifeTest, ADeathLeavesACorpseStainedWithTheBloodColourAndRewardsTheKiller
         step(16);
 
         EXPECT_TRUE(dying->isDeleted()) << c.what;
-        auto* corpse = dynamic_cast<Corpse*>(unitManager.findUnit(dyingId + 1));
+        auto* corpse = dynamic_cast<Corpse*>(unitManager().findUnit(dyingId + 1));
         ASSERT_NE(corpse, nullptr) << c.what;
         EXPECT_FLOAT_EQ(corpse->param("hp"), 35) << c.what;
         EXPECT_FLOAT_EQ(corpse->unitScale(), 0.35f) << c.what;
@@ -162,8 +162,8 @@ TEST_F(LifeTest, ADeathLeavesACorpseStainedWithTheBloodColourAndRewardsTheKiller
         EXPECT_FLOAT_EQ(killer->param("exp"), 20 + 35) << c.what;
         EXPECT_FLOAT_EQ(killer->param("kills"), 1) << c.what;
         step(16);
-        EXPECT_EQ(unitManager.findUnit(dyingId), nullptr);
-        unitManager.removeAll();
+        EXPECT_EQ(unitManager().findUnit(dyingId), nullptr);
+        unitManager().removeAll();
     }
 }
 
@@ -176,11 +176,11 @@ TEST_F(LifeTest, ACreatureWithoutACorpseStillRewardsAndGoes)
     ASSERT_TRUE(killer && dying);
     killer->attack(dying);
     dying->setParam("hp", -1);
-    const std::size_t before = unitManager.unitCount();
+    const std::size_t before = unitManager().unitCount();
     step(16);
     EXPECT_TRUE(dying->isDeleted());
     EXPECT_FLOAT_EQ(killer->param("kills"), 1);
-    EXPECT_LE(unitManager.unitCount(), before + 1);
+    EXPECT_LE(unitManager().unitCount(), before + 1);
 }
 
 TEST_F(LifeTest, TheOpponentIsForgottenWhenGoneDeadOrFarAndNeverTouchedOnceDestroyed)
@@ -205,13 +205,13 @@ TEST_F(LifeTest, TheOpponentIsForgottenWhenGoneDeadOrFarAndNeverTouchedOnceDestr
         opponent->attack(fighter);
         opponent->setParam("hp", c.hp);
         if (c.destroy) {
-            unitManager.removeUnit(opponent);
+            unitManager().removeUnit(opponent);
             EXPECT_EQ(fighter->target(), nullptr) << c.what;
         }
         fighter->act();
         EXPECT_EQ(fighter->targetId() == 0, c.forgotten) << c.what;
         if (!c.destroy)
-            unitManager.removeUnit(opponent);
+            unitManager().removeUnit(opponent);
     }
 }
 
@@ -228,7 +228,7 @@ TEST_F(LifeTest, HungerAndDaysFollowTheLevel)
     unit->act();
     EXPECT_FLOAT_EQ(unit->param("fed"), 1);
 
-    unitManager.notifyNewDay();
+    unitManager().notifyNewDay();
     EXPECT_FLOAT_EQ(unit->param("days"), 1);
     EXPECT_FLOAT_EQ(unit->param("exp"), 20 + 30);
 }

@@ -20,7 +20,7 @@ protected:
     {
         UnitFixture::SetUp();
         settings.map_tile_size = 64;
-        worldMap.setUpView();
+        worldMap().setUpView();
         // Frame i faces directionNames[i]; 16 frames of 32 by 16 fill the sheet.
         define("entity", "ut-walker",
                {{"width", "32"}, {"height", "16"}, {"imagecols", "4"}, {"imagerows", "4"}, {"hp", "50"},
@@ -33,7 +33,7 @@ protected:
 
     void TearDown() override
     {
-        MapTestPeer::cells(worldMap).clear();
+        MapTestPeer::cells(worldMap()).clear();
         UnitFixture::TearDown();
     }
 
@@ -48,7 +48,7 @@ protected:
     // The cell at a grid position, made if needed, with that passability.
     static void setCell(int gx, int gy, float passability)
     {
-        std::vector<std::unique_ptr<MapCell>>& cells = MapTestPeer::cells(worldMap);
+        std::vector<std::unique_ptr<MapCell>>& cells = MapTestPeer::cells(worldMap());
         for (const auto& cell : cells)
             if (cell->gx == gx && cell->gy == gy) {
                 cell->passability = passability;
@@ -57,7 +57,7 @@ protected:
         auto cell = std::make_unique<MapCell>();
         cell->gx = cell->x = gx;
         cell->gy = cell->y = gy;
-        worldMap.gridToScreen(cell->x, cell->y);
+        worldMap().gridToScreen(cell->x, cell->y);
         cell->passability = passability;
         cells.push_back(std::move(cell));
         std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {

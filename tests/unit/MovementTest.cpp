@@ -42,7 +42,7 @@ TEST_F(MovementTest, StepsFollowSpeedSatiationAndTheGroundAhead)
         {"no step at all at 0", 0, 1, -1, 0, 1, 0, 0, 0, 0, ""},
     };
     for (const Case& c : cases) {
-        MapTestPeer::cells(worldMap).clear();
+        MapTestPeer::cells(worldMap()).clear();
         fillCells(3, c.ground);
         if (c.aheadCell >= 0)
             setCell(1, 0, c.aheadCell);
@@ -56,7 +56,7 @@ TEST_F(MovementTest, StepsFollowSpeedSatiationAndTheGroundAhead)
         EXPECT_NEAR(unit->distanceWalked(), std::hypot(c.movedX, c.movedY), 1e-4) << c.what;
         EXPECT_NEAR(unit->param("fed"), c.fedAfter, 1e-4) << c.what;
         EXPECT_EQ(facing(*unit), c.facing) << c.what;
-        unitManager.removeAll();
+        unitManager().removeAll();
     }
 }
 
@@ -90,7 +90,7 @@ TEST_F(MovementTest, ImpassableGroundPullsTheUnitOut)
         {"a tiny pull becomes 0.3", -0.02f, {}, 0.3f, 4},
     };
     for (const Case& c : cases) {
-        MapTestPeer::cells(worldMap).clear();
+        MapTestPeer::cells(worldMap()).clear();
         fillCells(2, 0);
         for (const auto& position : c.passable)
             setCell(position.first, position.second, 1);
@@ -101,7 +101,7 @@ TEST_F(MovementTest, ImpassableGroundPullsTheUnitOut)
         unit->move(1, 0, &elapsed);
         EXPECT_NEAR(unit->x - c.startX, c.pullX, 1e-5) << c.what;
         EXPECT_NEAR(unit->y - 16, c.pullY, 1e-5) << c.what;
-        unitManager.removeAll();
+        unitManager().removeAll();
     }
 }
 

@@ -30,7 +30,7 @@ void expectColour(const Color& colour, int red, int green, int blue, const std::
 
 Corpse* makeCorpse(float x = 0, float y = 0)
 {
-    auto* corpse = dynamic_cast<Corpse*>(unitManager.createUnit(4, x, y));
+    auto* corpse = dynamic_cast<Corpse*>(unitManager().createUnit(4, x, y));
     EXPECT_NE(corpse, nullptr);
     return corpse;
 }
@@ -56,7 +56,7 @@ TEST_F(PlantTest, APlantIsFoodWithTheHpAndNutritionOfItsDefinition)
     step(16);
     EXPECT_TRUE(bare->isDeleted());
     step(16);
-    EXPECT_EQ(unitManager.findUnit(bareId), nullptr);
+    EXPECT_EQ(unitManager().findUnit(bareId), nullptr);
 }
 
 TEST_F(PlantTest, APlantEatenUpGoesAtItsNextUpdate)
@@ -78,7 +78,7 @@ TEST_F(PlantTest, APlantEatenUpGoesAtItsNextUpdate)
         step(16);
         EXPECT_EQ(plant->isDeleted(), c.gone) << c.hp << " - " << c.bite;
         step(16);
-        EXPECT_EQ(unitManager.findUnit(id) == nullptr, c.gone) << c.hp << " - " << c.bite;
+        EXPECT_EQ(unitManager().findUnit(id) == nullptr, c.gone) << c.hp << " - " << c.bite;
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(CorpseTest, TheStainLiesBeneathTheBodyFromTheFirstUpdate)
         EXPECT_FLOAT_EQ(frame->corner[0].u, (c.width + 1.0f) / sheetWidth) << "frame 1 of the sheet";
 
         // The body is drawn where the corpse lies, still beneath the living.
-        unitManager.draw();
+        unitManager().draw();
         EXPECT_EQ(body->x, c.x);
         EXPECT_EQ(body->quad.z, 0.0f);
         EXPECT_EQ(body->texCoords, Graphics::instance().getFrame(c.name, 0));
@@ -164,7 +164,7 @@ TEST_F(CorpseTest, ACorpseOfOneFrameHasNoStain)
     corpse->setBloodColour(1, 2, 3);
     corpse->setBloodGrey(4);
     step(16);
-    unitManager.draw();
+    unitManager().draw();
     EXPECT_EQ(corpse->unitSprite()->quad.z, 1.0f);
     expectColour(*corpse->unitSprite()->color, 255, 255, 255, "body");
 }
@@ -179,7 +179,7 @@ TEST_F(CorpseTest, RemovingACorpseDestroysItsStain)
     ASSERT_TRUE(deletedStain && eatenStain);
     const std::size_t spritesBefore = Graphics::instance().managedSprites().size();
 
-    unitManager.removeUnit(deleted);
+    unitManager().removeUnit(deleted);
     EXPECT_FALSE(isManaged(deletedStain));
     EXPECT_EQ(Graphics::instance().managedSprites().size(), spritesBefore - 2);
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-// The player's creature on open ground, with the game's key bindings.
+// The player's creature on open ground, with the game's key bindings().
 class PlayerTest : public LifeFixture {
 protected:
     void SetUp() override
@@ -105,8 +105,8 @@ TEST_F(PlayerTest, AttackAndEatReachTheNearestWithinTheScaledReach)
         press('e');
         EXPECT_EQ(creature->param("hp") < 50, c.attacked) << c.scale << " " << c.distance;
         EXPECT_EQ(plant->param("hp") < 20, c.eaten) << c.scale << " " << c.distance;
-        unitManager.removeUnit(creature);
-        unitManager.removeUnit(plant);
+        unitManager().removeUnit(creature);
+        unitManager().removeUnit(plant);
     }
 
     // Equals on either keyboard, once per press; a corpse is food for the player.
@@ -166,20 +166,20 @@ TEST_F(PlayerTest, WithPlayerDiesItsDeathEndsActionsAndSpawning)
     step(20);
     EXPECT_TRUE(player->isDeleted());
     EXPECT_FLOAT_EQ(killer->param("kills"), 1);
-    EXPECT_EQ(unitManager.countOfType(4), 1) << "a corpse";
+    EXPECT_EQ(unitManager().countOfType(4), 1) << "a corpse";
 
     const float killerHp = killer->param("hp");
     press(' ');
     press('d');
     EXPECT_EQ(player->horizontalInput(), 0) << "a dead player takes no orders";
     step(20);
-    EXPECT_EQ(unitManager.player(), nullptr);
+    EXPECT_EQ(unitManager().player(), nullptr);
     press(' ');
     press('e');
-    const std::size_t count = unitManager.unitCount();
+    const std::size_t count = unitManager().unitCount();
     Spawner spawner;
     spawner.step();
-    EXPECT_EQ(unitManager.unitCount(), count) << "nothing spawns";
+    EXPECT_EQ(unitManager().unitCount(), count) << "nothing spawns";
     EXPECT_EQ(killer->param("hp"), killerHp);
 }
 

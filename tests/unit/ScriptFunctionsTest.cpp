@@ -63,14 +63,14 @@ protected:
         ASSERT_TRUE(script.executeFile("show.lua"));
         // No unit is left from an earlier test, so ids may start again at 1
         // and the expected texts stay fixed.
-        ASSERT_EQ(unitManager.unitCount(), 0u);
-        nextUnitId = 1;
+        ASSERT_EQ(unitManager().unitCount(), 0u);
+        ASSERT_EQ(unitManager().nextUnitId(), 1u);
     }
 
     void TearDown() override
     {
-        camera.clearTarget();
-        gameInterface.deleteWidgets();
+        camera().clearTarget();
+        gameInterface().deleteWidgets();
         UnitWindowTest::TearDown();
     }
 
@@ -132,7 +132,7 @@ TEST_F(ScriptFunctionsTest, ArgumentErrorsNameTheFunctionAndThePosition)
     EXPECT_EQ(run("show(pcall(function() CreateUnit() end))\nshow(pcall(CreateUnit))"),
               "false s.lua:1: bad argument #1 to 'CreateUnit' (Unit type not given.)\n"
               "false bad argument #1 to '?' (Unit type not given.)\n");
-    EXPECT_EQ(unitManager.unitCount(), 0u) << "a failed check does none of the work";
+    EXPECT_EQ(unitManager().unitCount(), 0u) << "a failed check does none of the work";
 }
 
 TEST_F(ScriptFunctionsTest, CreateUnitMakesUnitsOfTheTypeWhereTheScriptSays)
@@ -147,16 +147,16 @@ TEST_F(ScriptFunctionsTest, CreateUnitMakesUnitsOfTheTypeWhereTheScriptSays)
     EXPECT_EQ(run("show(CreateUnit(1, 5, 6), CreateUnit(2), CreateUnit(3, 'abc', 4), "
                   "CreateUnit('4', '12.5', '-2'), CreateUnit(9, -3))"),
               "1 2 3 4 5\n");
-    ASSERT_EQ(unitManager.unitCount(), 5u);
+    ASSERT_EQ(unitManager().unitCount(), 5u);
     for (unsigned id = 1; id <= 5; ++id) {
-        const Unit* unit = unitManager.findUnit(id);
+        const Unit* unit = unitManager().findUnit(id);
         ASSERT_NE(unit, nullptr) << id;
         EXPECT_EQ(unit->unitTypeCode(), made[id - 1].typeCode) << id;
         EXPECT_EQ(unit->unitName(), made[id - 1].name) << id;
         EXPECT_EQ(unit->x, made[id - 1].x) << id;
         EXPECT_EQ(unit->y, made[id - 1].y) << id;
     }
-    EXPECT_EQ(unitManager.player(), unitManager.findUnit(1));
+    EXPECT_EQ(unitManager().player(), unitManager().findUnit(1));
 }
 
 TEST_F(ScriptFunctionsTest, DeleteUnitRemovesOnlyTheUnitTheIdNames)
@@ -168,9 +168,9 @@ TEST_F(ScriptFunctionsTest, DeleteUnitRemovesOnlyTheUnitTheIdNames)
                   "show(DeleteUnit('2'), DeleteUnit(b))"),
               "false false false false false\n"
               "true false\n");
-    EXPECT_EQ(unitManager.unitCount(), 1u);
-    EXPECT_NE(unitManager.findUnit(1), nullptr);
-    EXPECT_EQ(unitManager.findUnit(2), nullptr);
+    EXPECT_EQ(unitManager().unitCount(), 1u);
+    EXPECT_NE(unitManager().findUnit(1), nullptr);
+    EXPECT_EQ(unitManager().findUnit(2), nullptr);
 }
 
 // A panel with a bar and a text child; the text widget has no child.
@@ -206,7 +206,7 @@ TEST_F(ScriptFunctionsTest, WidgetFunctionsWorkOnLoadedWidgetsAndBindingsOutlive
               "false true true\n"
               "0 0 0\n")
         << results;
-    Widget* panel = gameInterface.getWidgetByName("panel");
+    Widget* panel = gameInterface().getWidgetByName("panel");
     ASSERT_NE(panel, nullptr);
     auto* bar = dynamic_cast<BarWidget*>(panel->childAt(0));
     auto* level = dynamic_cast<TextWidget*>(panel->childAt(1));
@@ -215,19 +215,19 @@ TEST_F(ScriptFunctionsTest, WidgetFunctionsWorkOnLoadedWidgetsAndBindingsOutlive
     EXPECT_EQ(bar->currentMaximum(), 40.0f);
 
     // The bar's maximum and value are both the unit's hit points.
-    gameInterface.updateWidgets();
+    gameInterface().updateWidgets();
     EXPECT_EQ(level->shownText(), "10");
     EXPECT_EQ(bar->shownText(), "10/10");
-    unitManager.findUnit(1)->setParam("hp", 7);
-    gameInterface.updateWidgets();
+    unitManager().findUnit(1)->setParam("hp", 7);
+    gameInterface().updateWidgets();
     EXPECT_EQ(bar->shownText(), "7/7");
 
     // Once the unit is gone the widgets keep what they showed last.
     run("DeleteUnit(unit)");
     const int elapsed = 10;
-    unitManager.update(&elapsed);
-    ASSERT_EQ(unitManager.findUnit(1), nullptr);
-    gameInterface.updateWidgets();
+    unitManager().update(&elapsed);
+    ASSERT_EQ(unitManager().findUnit(1), nullptr);
+    gameInterface().updateWidgets();
     EXPECT_EQ(level->shownText(), "7");
     EXPECT_EQ(bar->shownText(), "7/7");
 }
@@ -247,17 +247,17 @@ TEST_F(ScriptFunctionsTest, KillsBindOnlyOnceTheyExistUnlessTheWidgetShowsAValue
                                     "show(BindWidget(kills, unit, 'kills'), BindWidget(waiting, unit, 'kills'), "
                                     "BindWidget(waiting, unit + 1, 'kills'))\n");
     EXPECT_EQ(atStart.substr(atStart.rfind('\n', atStart.size() - 2) + 1), "false true false\n");
-    auto* kills = dynamic_cast<TextWidget*>(gameInterface.getWidgetByName("kills"));
-    auto* waiting = dynamic_cast<TextWidget*>(gameInterface.getWidgetByName("waiting"));
+    auto* kills = dynamic_cast<TextWidget*>(gameInterface().getWidgetByName("kills"));
+    auto* waiting = dynamic_cast<TextWidget*>(gameInterface().getWidgetByName("waiting"));
     ASSERT_NE(kills, nullptr);
     ASSERT_NE(waiting, nullptr);
-    gameInterface.updateWidgets();
+    gameInterface().updateWidgets();
     EXPECT_EQ(kills->shownText(), "");
     EXPECT_EQ(waiting->shownText(), "0");
 
-    unitManager.findUnit(1)->addToParam(Param::kills, 1.0f);
+    unitManager().findUnit(1)->addToParam(Param::kills, 1.0f);
     EXPECT_EQ(run("show(BindWidget(kills, unit, 'kills'))"), "true\n");
-    gameInterface.updateWidgets();
+    gameInterface().updateWidgets();
     EXPECT_EQ(kills->shownText(), "1");
     EXPECT_EQ(waiting->shownText(), "1");
 }
@@ -279,18 +279,18 @@ TEST_F(ScriptFunctionsTest, SetCameraTargetFollowsTheUnitTheIdNames)
         {"SetCameraTarget(1 + 4294967296)", 0},
     };
     for (const auto& c : cases) {
-        camera.setTarget(1, unitPosition);
+        camera().setTarget(1, unitPosition);
         EXPECT_EQ(run(std::string("show(select('#', ") + c.code + "))"), "0\n") << c.code;
-        EXPECT_EQ(camera.targetId(), c.followed) << c.code;
-        EXPECT_EQ(camera.mode, c.followed ? Camera::centred : Camera::corner) << c.code;
+        EXPECT_EQ(camera().targetId(), c.followed) << c.code;
+        EXPECT_EQ(camera().mode, c.followed ? Camera::centred : Camera::corner) << c.code;
     }
-    EXPECT_EQ(camera.viewLeft(), 100.0f) << "the camera stays where the followed unit was";
+    EXPECT_EQ(camera().viewLeft(), 100.0f) << "the camera stays where the followed unit was";
 
     // The camera centres on the unit it follows; a failed check leaves it there.
     run("SetCameraTarget(2)\nSetCameraTarget('abc')");
-    EXPECT_EQ(camera.targetId(), 2u);
-    EXPECT_EQ(camera.viewLeft(), 300.0f - 320.0f);
-    EXPECT_EQ(camera.viewBottom(), 200.0f - 240.0f);
+    EXPECT_EQ(camera().targetId(), 2u);
+    EXPECT_EQ(camera().viewLeft(), 300.0f - 320.0f);
+    EXPECT_EQ(camera().viewBottom(), 200.0f - 240.0f);
 }
 
 } // namespace

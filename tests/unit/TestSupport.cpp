@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "game/WorldState.h"
 #include "graphics/Graphics.h"
 
 #include <SDL.h>
@@ -10,8 +11,25 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <unistd.h>
+
+namespace {
+
+// Tests that make no game of their own play in this one.
+class ProcessGame : public ::testing::Environment {
+public:
+    void SetUp() override { world = std::make_unique<WorldState>(); }
+    void TearDown() override { world.reset(); }
+
+private:
+    std::unique_ptr<WorldState> world;
+};
+
+::testing::Environment* const processGame = ::testing::AddGlobalTestEnvironment(new ProcessGame);
+
+} // namespace
 
 void openTestWindow()
 {

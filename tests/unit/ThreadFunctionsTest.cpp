@@ -30,14 +30,14 @@ protected:
     void SetUp() override
     {
         ScriptStateTest::SetUp();
-        firstId = threadManager.lastId() + 1;
+        firstId = threadManager().lastId() + 1;
     }
 
     // The global registry outlives this state: its entries go with it.
     void TearDown() override
     {
-        for (unsigned id = firstId; id <= threadManager.lastId(); ++id)
-            threadManager.removeThread(id);
+        for (unsigned id = firstId; id <= threadManager().lastId(); ++id)
+            threadManager().removeThread(id);
         ScriptStateTest::TearDown();
     }
 
@@ -46,7 +46,7 @@ protected:
     {
         lua_State* state = script.luaState();
         lua_getfield(state, LUA_GLOBALSINDEX, global);
-        const ScriptThread* found = lua_isthread(state, -1) ? threadManager.findThread(lua_tothread(state, -1)) : nullptr;
+        const ScriptThread* found = lua_isthread(state, -1) ? threadManager().findThread(lua_tothread(state, -1)) : nullptr;
         lua_pop(state, 1);
         return found;
     }
@@ -98,19 +98,19 @@ TEST_F(ThreadFunctionsTest, ArgumentErrorsStopTheScript)
         {"ResumeThread(print)", "bad argument #1 to 'ResumeThread' (coroutine expected)"},
         {"RemoveThread({})", "bad argument #1 to 'RemoveThread' (Thread expected)"},
     };
-    const unsigned last = threadManager.lastId();
+    const unsigned last = threadManager().lastId();
     for (const auto& c : cases) {
         bool result = true;
         EXPECT_EQ(run(std::string(c.code) + "\nDebug(3, 'not reached')", &result),
                   std::string("3: Execute s.lua failed: s.lua:1: ") + c.error + "\n");
         EXPECT_FALSE(result);
     }
-    EXPECT_EQ(threadManager.lastId(), last);
+    EXPECT_EQ(threadManager().lastId(), last);
 }
 
 TEST_F(ThreadFunctionsTest, NewThreadRefusesExtraArgumentsAndCFunctions)
 {
-    const unsigned last = threadManager.lastId();
+    const unsigned last = threadManager().lastId();
     EXPECT_EQ(run("local function make()\n"
                   "  local co = NewThread(function() end, true, 3)\n"
                   "  return co\n"
@@ -119,7 +119,7 @@ TEST_F(ThreadFunctionsTest, NewThreadRefusesExtraArgumentsAndCFunctions)
                   "Debug(3, tostring(NewThread(print)) .. '\\n')"),
               "3: Wrong arguments count passed:s.lua line 1.\n3: nil\n"
               "3: Wrong first argument passed:s.lua line 0. Function expected.\n3: nil\n");
-    EXPECT_EQ(threadManager.lastId(), last);
+    EXPECT_EQ(threadManager().lastId(), last);
 }
 
 TEST_F(ThreadFunctionsTest, FirstResumeStartsTheFunctionWithTheValues)

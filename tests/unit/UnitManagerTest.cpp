@@ -26,7 +26,7 @@ bool isManaged(const Sprite* sprite)
 
 TEST_F(UnitManagerTest, IdsRiseByOneAndAreNeverReused)
 {
-    const unsigned first = nextUnitId;
+    const unsigned first = unitManager().nextUnitId();
     Unit* a = make(3);
     Unit* b = make(7);
     Unit* c = make(2);
@@ -34,12 +34,12 @@ TEST_F(UnitManagerTest, IdsRiseByOneAndAreNeverReused)
     EXPECT_EQ(a->unitId(), first);
     EXPECT_EQ(b->unitId(), first + 1);
     EXPECT_EQ(c->unitId(), first + 2);
-    unitManager.removeUnit(b);
-    unitManager.removeUnit(c);
+    unitManager().removeUnit(b);
+    unitManager().removeUnit(c);
     Unit* d = make(3);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->unitId(), first + 3);
-    EXPECT_EQ(nextUnitId, first + 4);
+    EXPECT_EQ(unitManager().nextUnitId(), first + 4);
 }
 
 TEST_F(UnitManagerTest, FindUnitFindsOnlyLiveUnits)
@@ -48,60 +48,60 @@ TEST_F(UnitManagerTest, FindUnitFindsOnlyLiveUnits)
     Unit* gone = make(3);
     ASSERT_TRUE(kept && gone);
     const unsigned goneId = gone->unitId();
-    unitManager.removeUnit(gone);
-    unitManager.removeUnit(nullptr);
-    EXPECT_EQ(unitManager.unitCount(), 1u);
-    EXPECT_EQ(unitManager.countOfType(3), 1);
+    unitManager().removeUnit(gone);
+    unitManager().removeUnit(nullptr);
+    EXPECT_EQ(unitManager().unitCount(), 1u);
+    EXPECT_EQ(unitManager().countOfType(3), 1);
 
     const std::pair<unsigned, Unit*> cases[] = {
-        {kept->unitId(), kept}, {0, nullptr}, {goneId, nullptr}, {nextUnitId, nullptr}, {4294967295u, nullptr}};
+        {kept->unitId(), kept}, {0, nullptr}, {goneId, nullptr}, {unitManager().nextUnitId(), nullptr}, {4294967295u, nullptr}};
     for (const auto& c : cases)
-        EXPECT_EQ(unitManager.findUnit(c.first), c.second) << c.first;
+        EXPECT_EQ(unitManager().findUnit(c.first), c.second) << c.first;
 }
 
 TEST_F(UnitManagerTest, CountsFollowTheLiveUnitsAndNeverGoBelowZero)
 {
-    EXPECT_EQ(unitManager.countOfType(99), 0);
+    EXPECT_EQ(unitManager().countOfType(99), 0);
     Unit* first = make(3);
     make(3);
     make(2);
-    EXPECT_EQ(unitManager.countOfType(3), 2);
-    EXPECT_EQ(unitManager.countOfType(2), 1);
-    unitManager.removeUnit(first);
-    EXPECT_EQ(unitManager.countOfType(3), 1);
+    EXPECT_EQ(unitManager().countOfType(3), 2);
+    EXPECT_EQ(unitManager().countOfType(2), 1);
+    unitManager().removeUnit(first);
+    EXPECT_EQ(unitManager().countOfType(3), 1);
 
     const struct {
         int code, delta, count;
     } adjustments[] = {{42, -3, 0}, {42, 2, 2}, {42, -5, 0}, {3, -10, 0}};
     for (const auto& a : adjustments) {
-        unitManager.adjustCount(a.code, a.delta);
-        EXPECT_EQ(unitManager.countOfType(a.code), a.count) << a.code << " " << a.delta;
+        unitManager().adjustCount(a.code, a.delta);
+        EXPECT_EQ(unitManager().countOfType(a.code), a.count) << a.code << " " << a.delta;
     }
-    unitManager.removeAll();
-    EXPECT_EQ(unitManager.countOfType(3), 0) << "removing a unit the count lost already keeps it at 0";
-    EXPECT_EQ(unitManager.countOfType(2), 0);
+    unitManager().removeAll();
+    EXPECT_EQ(unitManager().countOfType(3), 0) << "removing a unit the count lost already keeps it at 0";
+    EXPECT_EQ(unitManager().countOfType(2), 0);
 }
 
 TEST_F(UnitManagerTest, ThereIsOnePlayerAtMost)
 {
-    EXPECT_EQ(unitManager.player(), nullptr);
+    EXPECT_EQ(unitManager().player(), nullptr);
     Unit* first = make(1);
     ASSERT_NE(first, nullptr);
     const unsigned firstId = first->unitId();
     const Sprite* firstSprite = first->unitSprite();
-    EXPECT_EQ(unitManager.player(), first);
+    EXPECT_EQ(unitManager().player(), first);
 
     Unit* second = make(1, 50, 50);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(unitManager.player(), second);
-    EXPECT_EQ(unitManager.findUnit(firstId), nullptr);
+    EXPECT_EQ(unitManager().player(), second);
+    EXPECT_EQ(unitManager().findUnit(firstId), nullptr);
     EXPECT_FALSE(isManaged(firstSprite));
-    EXPECT_EQ(unitManager.countOfType(1), 1);
-    EXPECT_EQ(unitManager.unitCount(), 1u);
+    EXPECT_EQ(unitManager().countOfType(1), 1);
+    EXPECT_EQ(unitManager().unitCount(), 1u);
 
-    unitManager.removeUnit(second);
-    EXPECT_EQ(unitManager.player(), nullptr);
-    EXPECT_EQ(unitManager.countOfType(1), 0);
+    unitManager().removeUnit(second);
+    EXPECT_EQ(unitManager().player(), nullptr);
+    EXPECT_EQ(unitManager().countOfType(1), 0);
 }
 
 TEST_F(UnitManagerTest, AStepRemovesTheMarkedUnitsAndUpdatesAllOthers)
@@ -123,11 +123,11 @@ TEST_F(UnitManagerTest, AStepRemovesTheMarkedUnitsAndUpdatesAllOthers)
 
     step(500);
     for (std::size_t i = 0; i < markedIds.size(); ++i) {
-        EXPECT_EQ(unitManager.findUnit(markedIds[i]), nullptr);
+        EXPECT_EQ(unitManager().findUnit(markedIds[i]), nullptr);
         EXPECT_FALSE(isManaged(markedSprites[i]));
     }
-    EXPECT_EQ(unitManager.unitCount(), 2u);
-    EXPECT_EQ(unitManager.countOfType(3), 2);
+    EXPECT_EQ(unitManager().unitCount(), 2u);
+    EXPECT_EQ(unitManager().countOfType(3), 2);
     for (int index : {1, 4})
         EXPECT_EQ(plants[index]->unitSprite()->color->blue, 255) << "plant " << index << " was not updated";
 }
@@ -155,9 +155,9 @@ TEST_F(UnitManagerTest, NearestIsStrictlyWithinScaleTimesReachAndTheFirstMadeWin
     for (const auto& c : cases) {
         seeker->setScale(c.scale);
         const std::string label = std::to_string(c.scale) + " x " + std::to_string(c.reach);
-        EXPECT_EQ(unitManager.nearestOfKinds(seeker, c.kinds, c.reach), c.found) << label;
+        EXPECT_EQ(unitManager().nearestOfKinds(seeker, c.kinds, c.reach), c.found) << label;
         if (c.kinds.size() == 1) {
-            EXPECT_EQ(unitManager.nearestOfKind(seeker, c.kinds[0], c.reach), c.found) << label;
+            EXPECT_EQ(unitManager().nearestOfKind(seeker, c.kinds[0], c.reach), c.found) << label;
         }
     }
 }
@@ -169,7 +169,7 @@ TEST_F(UnitManagerTest, DrawHandsPositionAndFrameToTheSprites)
     Unit* plant = make(3, -40, 10);
     ASSERT_TRUE(creature && plant);
     creature->setFrame(3);
-    unitManager.draw();
+    unitManager().draw();
 
     const Sprite* sprite = creature->unitSprite();
     EXPECT_EQ(sprite->x, 100.0f);
@@ -188,7 +188,7 @@ TEST_F(UnitManagerTest, DrawHandsPositionAndFrameToTheSprites)
 
     creature->setFrame(9);
     creature->placeAt(-7, 8);
-    unitManager.draw();
+    unitManager().draw();
     EXPECT_EQ(sprite->texCoords, graphics.getFrame("ut-beast", 0)) << "a frame beyond the set shows frame 0";
     EXPECT_EQ(sprite->x, -7.0f);
 }
@@ -236,7 +236,7 @@ TEST_F(SpawnerTest, AStepAddsAtMostOneCreatureAndOnePlantBelowTheLimits)
                  {8, 5, 4, true, 1, 5},  {8, 12, 0, false, 0, 0}, {0, 0, 0, true, 0, 0}};
     Spawner spawner;
     for (const auto& c : cases) {
-        unitManager.removeAll();
+        unitManager().removeAll();
         settings.max_spawn = c.maxSpawn;
         settings.max_edibles = c.maxEdibles;
         if (c.player)
@@ -244,8 +244,8 @@ TEST_F(SpawnerTest, AStepAddsAtMostOneCreatureAndOnePlantBelowTheLimits)
         for (int i = 0; i < c.plantsBefore; ++i)
             make(3, static_cast<float>(i), 0);
         spawner.step();
-        EXPECT_EQ(unitManager.countOfType(2), c.creatures) << c.maxSpawn << " " << c.maxEdibles;
-        EXPECT_EQ(unitManager.countOfType(3), c.plants) << c.maxSpawn << " " << c.maxEdibles;
+        EXPECT_EQ(unitManager().countOfType(2), c.creatures) << c.maxSpawn << " " << c.maxEdibles;
+        EXPECT_EQ(unitManager().countOfType(3), c.plants) << c.maxSpawn << " " << c.maxEdibles;
     }
 }
 
@@ -259,14 +259,14 @@ TEST_F(SpawnerTest, ATinyWindowAndALevelZeroPlayerSpawnAtThePlayer)
     ASSERT_NE(player, nullptr);
     player->setParam("level", 0);
     Spawner().step();
-    ASSERT_EQ(unitManager.unitCount(), 3u);
-    for (unsigned id : {nextUnitId - 2, nextUnitId - 1}) {
-        const Unit* spawned = unitManager.findUnit(id);
+    ASSERT_EQ(unitManager().unitCount(), 3u);
+    for (unsigned id : {unitManager().nextUnitId() - 2, unitManager().nextUnitId() - 1}) {
+        const Unit* spawned = unitManager().findUnit(id);
         ASSERT_NE(spawned, nullptr);
         EXPECT_EQ(spawned->x, 30.0f);
         EXPECT_EQ(spawned->y, 40.0f);
     }
-    EXPECT_EQ(unitManager.findUnit(nextUnitId - 2)->param("level"), 4.0f);
+    EXPECT_EQ(unitManager().findUnit(unitManager().nextUnitId() - 2)->param("level"), 4.0f);
 }
 
 TEST_F(SpawnerTest, NewCreaturesStartBetweenLevelFourAndThePlayersLevelPlusThree)
@@ -278,11 +278,11 @@ TEST_F(SpawnerTest, NewCreaturesStartBetweenLevelFourAndThePlayersLevelPlusThree
     std::set<float> levels;
     for (int i = 0; i < 200; ++i) {
         Spawner().step();
-        Unit* creature = unitManager.findUnit(nextUnitId - 1);
+        Unit* creature = unitManager().findUnit(unitManager().nextUnitId() - 1);
         ASSERT_NE(creature, nullptr);
         ASSERT_EQ(creature->unitTypeCode(), 2);
         levels.insert(creature->param("level"));
-        unitManager.removeUnit(creature);
+        unitManager().removeUnit(creature);
     }
     EXPECT_EQ(levels, (std::set<float>{4, 5, 6, 7, 8}));
 }

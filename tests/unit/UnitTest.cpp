@@ -107,25 +107,25 @@ TEST_F(UnitBase, UnitsMoreThan2000PixelsFromThePlayerGoAtTheFollowingStep)
     step(16);
     for (std::size_t i = 0; i < units.size(); ++i) {
         EXPECT_EQ(units[i]->isDeleted(), cases[i].marked) << cases[i].x << "," << cases[i].y;
-        EXPECT_EQ(unitManager.findUnit(units[i]->unitId()), units[i]) << "still there until the next step";
+        EXPECT_EQ(unitManager().findUnit(units[i]->unitId()), units[i]) << "still there until the next step";
     }
     const unsigned farId = units[1]->unitId();
     const unsigned nearId = units[0]->unitId();
     step(16);
-    EXPECT_EQ(unitManager.findUnit(farId), nullptr);
-    EXPECT_EQ(unitManager.findUnit(nearId), units[0]);
-    EXPECT_EQ(unitManager.unitCount(), 3u);
+    EXPECT_EQ(unitManager().findUnit(farId), nullptr);
+    EXPECT_EQ(unitManager().findUnit(nearId), units[0]);
+    EXPECT_EQ(unitManager().unitCount(), 3u);
 }
 
 TEST_F(UnitBase, WithoutAPlayerNoUnitIsTooFar)
 {
     Unit* player = make(1, 0, 0);
     Unit* far = make(7, 5000, 5000);
-    unitManager.removeUnit(player);
+    unitManager().removeUnit(player);
     step(16);
     step(16);
     EXPECT_FALSE(far->isDeleted());
-    EXPECT_EQ(unitManager.findUnit(far->unitId()), far);
+    EXPECT_EQ(unitManager().findUnit(far->unitId()), far);
 }
 
 TEST_F(UnitBase, ParametersAreMadeOnTheirFirstReadAndStayInPlace)

@@ -43,7 +43,7 @@ protected:
 
     void TearDown() override
     {
-        unitManager.removeAll();
+        unitManager().removeAll();
         glLoadIdentity();
         Graphics::instance().translateView(0, 0, 0);
         ConfigTest::TearDown();
@@ -132,13 +132,13 @@ protected:
     // A unit made by the manager; a test failure when it is refused.
     static Unit* make(int typeCode, float x = 0, float y = 0)
     {
-        Unit* unit = unitManager.createUnit(typeCode, x, y);
+        Unit* unit = unitManager().createUnit(typeCode, x, y);
         EXPECT_NE(unit, nullptr) << "type " << typeCode;
         return unit;
     }
 
     // One update step of the manager.
-    static void step(int elapsedMs) { unitManager.update(&elapsedMs); }
+    static void step(int elapsedMs) { unitManager().update(&elapsedMs); }
 
     std::map<std::string, std::map<std::string, Fields>> definitions;
 };

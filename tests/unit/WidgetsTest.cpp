@@ -302,7 +302,7 @@ TEST_F(WidgetsTest, ABarShowsItsValueAgainstItsMaximum)
     widgets.updateWidgets();
     EXPECT_EQ(bar->shownText(), "30/60");
     EXPECT_FLOAT_EQ(bar->barPicture()->width, 50);
-    unitManager.removeUnit(unit);
+    unitManager().removeUnit(unit);
     step(10);
     widgets.updateWidgets();
     EXPECT_EQ(bar->shownText(), "30/60");

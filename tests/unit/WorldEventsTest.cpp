@@ -60,12 +60,12 @@ protected:
     {
         LifeFixture::SetUp();
         fillCells(6, 1);
-        worldEvents.setListener(&recorder);
+        worldEvents().setListener(&recorder);
     }
 
     void TearDown() override
     {
-        worldEvents.setListener(nullptr);
+        worldEvents().setListener(nullptr);
         LifeFixture::TearDown();
     }
 
@@ -101,7 +101,7 @@ TEST_F(WorldEventsTest, FightsMissesDeathsBitesAndLevelsAreToldWithTheirUnits)
     ASSERT_EQ(death.size(), 1u);
     EXPECT_EQ(death[0], (Told{Kind::death, c, p, 0, ""}));
     step(20);
-    const Unit* corpse = unitManager.findUnit(c + 1);
+    const Unit* corpse = unitManager().findUnit(c + 1);
     ASSERT_NE(corpse, nullptr);
     ASSERT_EQ(corpse->unitTypeCode(), 4);
     player->setParam("fed", 50);

@@ -49,7 +49,7 @@ double timePasses(BenchGame& game, int passes)
 void toggleInterface()
 {
     for (const char* name : {"fps", "time", "pstats"})
-        gameInterface.toggleWidget(name);
+        gameInterface().toggleWidget(name);
 }
 
 } // namespace
@@ -78,7 +78,7 @@ int main()
 
     // Ten minutes of 16 ms steps, a frame every step, a new frame-rate text every 250 ms.
     const int texturesBefore = liveTextureCount();
-    Widget* fps = gameInterface.getWidgetByName("fps");
+    Widget* fps = gameInterface().getWidgetByName("fps");
     int elapsed = 16;
     const int steps = 10 * 60 * 1000 / elapsed;
     for (int i = 0; i < steps; ++i) {

@@ -12,6 +12,7 @@
 
 #include "PngWriter.h"
 #include "engine/CEngine.h"
+#include "game/WorldState.h"
 #include "core/Debug.h"
 #include "config/Settings.h"
 #include "graphics/Graphics.h"
@@ -100,7 +101,7 @@ Unit* createNearPlayer(int typeCode)
     const float angle = randomFraction() * 6.2831853f;
     // The square root keeps the density the same from the centre outward.
     const float radius = spread * std::sqrt(randomFraction());
-    return unitManager.createUnit(typeCode, radius * std::cos(angle), radius * std::sin(angle));
+    return unitManager().createUnit(typeCode, radius * std::cos(angle), radius * std::sin(angle));
 }
 
 // count creatures, every second one hit by the one made before it, and a
@@ -144,8 +145,8 @@ void drawFrame()
 {
     Graphics& graphics = Graphics::instance();
     graphics.beginFrame();
-    camera.apply();
-    unitManager.draw();
+    camera().apply();
+    unitManager().draw();
     graphics.endFrame();
 }
 
@@ -180,6 +181,7 @@ int main(int argc, char** argv)
     // Only the engine's start-up is used: the general settings, SDL and the window.
     CEngine engine;
     engine.init();
+    WorldState world;
 
     const std::string folder = makeFolder();
     if (folder.empty() || !writeWorld(folder)) {
@@ -197,17 +199,17 @@ int main(int argc, char** argv)
             previousStep = 0;
             continue;
         }
-        const Unit* player = unitManager.createUnit(1, 0, 0);
+        const Unit* player = unitManager().createUnit(1, 0, 0);
         if (!player) {
             debug(1, "The player's creature was refused.\n");
             result = 1;
             break;
         }
-        camera.setTarget(player->unitId(), unitPosition);
+        camera().setTarget(player->unitId(), unitPosition);
         populate(run.units);
-        const std::size_t made = unitManager.unitCount();
+        const std::size_t made = unitManager().unitCount();
 
-        const double step = bestMicrosecondsPer(run.steps, [&elapsedMs] { unitManager.update(&elapsedMs); });
+        const double step = bestMicrosecondsPer(run.steps, [&elapsedMs] { unitManager().update(&elapsedMs); });
         // One frame before timing keeps the one-time costs of first drawing out of the average.
         drawFrame();
         const double frame = microsecondsPer(run.frames, drawFrame);
@@ -218,15 +220,15 @@ int main(int argc, char** argv)
             std::printf(", %.1f times the step of a tenth as many", step / previousStep);
         std::printf("\n");
         previousStep = step;
-        if (unitManager.unitCount() != made)
-            std::printf("       (%zu of the %zu units were removed during the run)\n", made - unitManager.unitCount(),
+        if (unitManager().unitCount() != made)
+            std::printf("       (%zu of the %zu units were removed during the run)\n", made - unitManager().unitCount(),
                         made);
         std::fflush(stdout);
 
         if (run.units == 1000)
             timeScreenshot(folder);
-        camera.clearTarget();
-        unitManager.removeAll();
+        camera().clearTarget();
+        unitManager().removeAll();
     }
 
     LuaScript::destroyInstance();

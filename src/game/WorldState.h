@@ -1,0 +1,59 @@
+#pragma once
+
+#include "config/LuaScript.h"
+#include "core/Current.h"
+#include "input/Bindings.h"
+#include "interface/Interface.h"
+#include "scripts/ThreadManager.h"
+#include "units/Player.h"
+#include "units/Spawner.h"
+#include "units/UnitManager.h"
+#include "world/Camera.h"
+#include "world/DayTime.h"
+#include "world/Map.h"
+#include "world/TileTable.h"
+#include "world/WorldEvents.h"
+
+// Everything one game holds: its tiles and map, the view, the units and
+// their ids, the interface, the key bindings, the script state with its
+// coroutines, the day clock, the spawner and the stream of world events.
+// Made, it is the current game that the subsystems' accessors reach (the one
+// made before it, if any, waits); destroyed, it removes its units, widgets
+// and textures, and the game before it is current again. So one process can
+// play one game after another, each from nothing.
+class WorldState {
+public:
+    WorldState();
+    ~WorldState();
+    WorldState(const WorldState&) = delete;
+    WorldState& operator=(const WorldState&) = delete;
+
+    // The state the start-up script runs in, with its coroutines.
+    LuaScript& scriptState() { return script; }
+    DayTime& dayTime() { return clock; }
+    Spawner& spawner() { return stock; }
+
+private:
+    TileTable tiles;
+    Camera view;
+    Map map{tiles, view};
+    UnitManager units;
+    Interface widgets;
+    Bindings keys;
+    LuaScript script;
+    ThreadManager threads;
+    WorldEvents events;
+    DayTime clock;
+    Spawner stock;
+    Player::StatsToggle previousStatsToggle = nullptr;
+
+    // Declared after what they make current, so they go first.
+    MadeCurrent<TileTable> currentTiles{tiles};
+    MadeCurrent<Camera> currentView{view};
+    MadeCurrent<Map> currentMap{map};
+    MadeCurrent<UnitManager> currentUnits{units};
+    MadeCurrent<Interface> currentWidgets{widgets};
+    MadeCurrent<Bindings> currentKeys{keys};
+    MadeCurrent<ThreadManager> currentThreads{threads};
+    MadeCurrent<WorldEvents> currentEvents{events};
+};

@@ -1,3 +1,0 @@
-#include "world/WorldEvents.h"
-
-WorldEvents worldEvents;

@@ -1,0 +1,57 @@
+// One game after another in one process: each world state starts from
+// nothing and leaves nothing behind.
+
+#include "UnitTestSupport.h"
+
+#include "game/WorldState.h"
+#include "graphics/Graphics.h"
+#include "graphics/TextureNames.h"
+#include "interface/Widget.h"
+#include "units/Unit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using WorldStateTest = UnitFixture;
+
+TEST_F(WorldStateTest, ThreeGamesInARowEachStartAfreshAndLeaveNoTextures)
+{
+    folder.write("panel.defs", "widget = { panel = { type = 1, name = \"panel\", width = 40, height = 20, "
+                               "bgimage = \"ut-sheet.png\", children = { \"label\" } },\n"
+                               "  label = { type = 2, name = \"label\", font = \"DejaVuSans\", fontsize = 10 } }\n");
+    config()->loadConfig("panel.defs");
+    settings.fonts_path = "/usr/share/fonts/truetype/dejavu/";
+    UnitManager* const outer = &unitManager();
+    const int textures = liveTextureCount();
+    for (int game = 1; game <= 3; ++game) {
+        SCOPED_TRACE(game);
+        {
+            WorldState world;
+            EXPECT_NE(&unitManager(), outer);
+            EXPECT_EQ(unitManager().unitCount(), 0u);
+            EXPECT_EQ(gameInterface().getWidgetByName("panel"), nullptr);
+            const Unit* player = make(1);
+            ASSERT_NE(player, nullptr);
+            EXPECT_EQ(player->unitId(), 1u) << "ids start again at 1";
+            make(2, 40, 0);
+            make(3, -40, 0);
+            Widget* panel = gameInterface().loadWidget("panel");
+            ASSERT_NE(panel, nullptr);
+            EXPECT_EQ(panel->id(), 1u);
+            ASSERT_TRUE(panel->childAt(0)->bindValue(player->unitId(), "hp"));
+            for (int i = 0; i < 5; ++i) {
+                step(20);
+                gameInterface().updateWidgets();
+                Graphics::instance().beginFrame();
+                unitManager().draw();
+                Graphics::instance().endFrame();
+            }
+            EXPECT_GT(liveTextureCount(), textures);
+        }
+        EXPECT_EQ(&unitManager(), outer) << "the game before is current again";
+        EXPECT_EQ(liveTextureCount(), textures);
+    }
+}
+
+} // namespace
