@@ -1,5 +1,7 @@
 #include "config/StateLimits.h"
 
+#include "core/RegularFile.h"
+
 extern "C" {
 #include <lauxlib.h>
 }
@@ -8,7 +10,6 @@ extern "C" {
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -108,26 +109,13 @@ int readDataFile(lua_State* state)
     // The buffer belongs to Lua, so an error raised while the text is made
     // leaves nothing behind; the file is open only between here and close.
     char* buffer = static_cast<char*>(lua_newuserdata(state, size + 1));
-    const int file = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    size_t openedSize = 0;
+    const char* reason = nullptr;
+    const int file = openRegularFile(path, &openedSize, &reason);
     if (file < 0)
-        return refuse(state, path, std::strerror(errno));
-    // The name may have been swapped for something else since stat.
-    if (fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(file);
-        return refuse(state, path, "not a regular file");
-    }
+        return refuse(state, path, reason);
     size_t got = 0;
-    int readError = 0;
-    while (got < size) {
-        const ssize_t count = read(file, buffer + got, size - got);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            readError = errno;
-        if (count <= 0)
-            break;
-        got += static_cast<size_t>(count);
-    }
+    const int readError = readFully(file, buffer, size, &got);
     close(file);
     if (readError)
         return refuse(state, path, std::strerror(readError));

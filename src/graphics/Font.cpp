@@ -1,6 +1,7 @@
 #include "graphics/Font.h"
 
 #include "core/Debug.h"
+#include "core/RegularFile.h"
 #include "graphics/TexCoords.h"
 #include "graphics/TextureNames.h"
 
@@ -10,6 +11,11 @@
 #include FT_GLYPH_H
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <unistd.h>
 
 namespace {
 
@@ -45,19 +51,60 @@ void renderGlyph(FT_Face face, unsigned long code, Glyph* glyph)
     FT_Done_Glyph(outline);
 }
 
+// The whole font file, read by the game itself: FreeType gets the bytes, never
+// the name, so it cannot be held up opening or reading something else.
+struct FontFile {
+    std::unique_ptr<unsigned char[]> bytes;
+    std::size_t size = 0;
+};
+
+bool readFontFile(const std::string& path, FontFile* contents)
+{
+    const char* reason = nullptr;
+    const int file = openRegularFile(path.c_str(), &contents->size, &reason);
+    std::string failure = file < 0 ? reason : "";
+    if (file >= 0 && contents->size > Font::largestFile) {
+        failure = "larger than " + std::to_string(Font::largestFile >> 20) + " MiB";
+    } else if (file >= 0) {
+        // Memory that cannot be had fails the font like a file that cannot be read.
+        contents->bytes.reset(new (std::nothrow) unsigned char[contents->size]);
+        std::size_t got = 0;
+        const int readError =
+            contents->bytes ? readFully(file, reinterpret_cast<char*>(contents->bytes.get()), contents->size, &got)
+                            : ENOMEM;
+        contents->size = got;
+        if (readError != 0)
+            failure = std::strerror(readError);
+    }
+    if (file >= 0)
+        close(file);
+    if (!failure.empty())
+        debug(3, "Font file " + path + ": " + failure + "\n");
+    return failure.empty();
+}
+
+int clampedToInt(long long value)
+{
+    return static_cast<int>(std::min<long long>(value, INT_MAX));
+}
+
 } // namespace
 
 bool Font::load(const std::string& path, int size)
 {
     debug(3, "Loading font " + path + ". Size: " + std::to_string(size) + "\n");
     pixelSize = size;
+    FontFile file;
+    if (!readFontFile(path, &file))
+        return false;
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) {
         debug(3, "FT_Init_FreeType failed in " + path + "\n");
         return false;
     }
     FT_Face face = nullptr;
-    if (FT_New_Face(library, path.c_str(), 0, &face) != 0) {
+    // The bytes outlive the face, which reads them while it is open.
+    if (FT_New_Memory_Face(library, file.bytes.get(), static_cast<FT_Long>(file.size), 0, &face) != 0) {
         debug(3, "FT_New_Face failed in " + path + " (there is probably a problem with your font file)\n");
         FT_Done_FreeType(library);
         return false;
@@ -74,6 +121,25 @@ bool Font::load(const std::string& path, int size)
     return true;
 }
 
+void Font::Extent::add(char c, const Glyph& glyph)
+{
+    if (c == '\n') {
+        inLine = false;
+        lineWidth = 0;
+        return;
+    }
+    if (!inLine) {
+        inLine = true;
+        ++lines;
+    }
+    lineWidth += glyph.advance;
+    width = std::max(width, lineWidth);
+    // The line height follows the tallest-so-far glyph: with ordinary fonts,
+    // the vertical advance of the first inked character.
+    if (glyph.rows > lineTop)
+        lineTop = glyph.vertAdvance;
+}
+
 Font::Layout Font::layOut(const std::string& text) const
 {
     Layout layout;
@@ -86,54 +152,66 @@ Font::Layout Font::layOut(const std::string& text) const
             layout.lines.push_back(text.substr(start, end - start));
         start = end + 1;
     }
-    // The line height is the vertical advance of the tallest-so-far glyph:
-    // with ordinary fonts, that of the first inked character.
-    for (const std::string& line : layout.lines) {
-        int width = 0;
-        for (char c : line) {
-            const Glyph& glyph = glyphOf(c);
-            width += glyph.advance;
-            if (glyph.rows > layout.lineTop)
-                layout.lineTop = glyph.vertAdvance;
-        }
-        layout.size.width = std::max(layout.size.width, width);
-    }
-    layout.lineHeight = layout.lineTop + layout.lineTop / 4;
-    layout.size.height = static_cast<int>(layout.lines.size()) * layout.lineHeight;
+    layout.extent = extentOf(text);
     return layout;
+}
+
+Font::Extent Font::extentOf(const std::string& text) const
+{
+    Extent extent;
+    for (char c : text)
+        extent.add(c, glyphOf(c));
+    return extent;
+}
+
+TextSize Font::Extent::size() const
+{
+    return {clampedToInt(width), clampedToInt(height())};
 }
 
 TextSize Font::measureText(const std::string& text) const
 {
-    return layOut(text).size;
+    return extentOf(text).size();
+}
+
+std::size_t Font::fittingLength(const std::string& text, int side) const
+{
+    Extent extent;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        extent.add(text[i], glyphOf(text[i]));
+        if (extent.width > side || extent.height() > side)
+            return i;
+    }
+    return text.size();
 }
 
 TextSize Font::rasterize(const std::string& text, int pitch, std::vector<unsigned char>* coverage) const
 {
     const Layout layout = layOut(text);
-    const int rowsAvailable = pitch > 0 ? static_cast<int>(coverage->size()) / pitch : 0;
+    const long long lineHeight = layout.extent.lineHeight();
+    const long long rowsAvailable = pitch > 0 ? static_cast<long long>(coverage->size() / pitch) : 0;
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
-        const int baseline = static_cast<int>(i) * layout.lineHeight + layout.lineTop;
-        int pen = 0;
+        const long long baseline = static_cast<long long>(i) * lineHeight + layout.extent.lineTop;
+        long long pen = 0;
         for (char c : layout.lines[i]) {
             const Glyph& glyph = glyphOf(c);
             // No left bearing: the bitmap starts at the pen.
             for (int row = 0; row < glyph.rows; ++row) {
-                const int y = baseline - glyph.top + row;
+                const long long y = baseline - glyph.top + row;
                 if (y < 0 || y >= rowsAvailable)
                     continue;
                 for (int column = 0; column < glyph.width; ++column) {
-                    const int x = pen + column;
+                    const long long x = pen + column;
                     if (x >= pitch)
                         break;
-                    unsigned char& texel = (*coverage)[static_cast<std::size_t>(y) * pitch + x];
+                    unsigned char& texel = (*coverage)[static_cast<std::size_t>(y * pitch + x)];
                     texel = std::max(texel, glyph.coverage[static_cast<std::size_t>(row) * glyph.width + column]);
                 }
             }
             pen += glyph.advance;
         }
     }
-    return layout.size;
+    return layout.extent.size();
 }
 
 TextSize Font::renderText(Image* image, const std::string& text) const

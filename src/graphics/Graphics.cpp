@@ -1,9 +1,11 @@
 #include "graphics/Graphics.h"
 
+#include "graphics/AtlasLayout.h"
+
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
-
 
 Graphics& Graphics::instance()
 {
@@ -39,6 +41,12 @@ void Graphics::initGl(int width, int height)
 {
     viewWidth = width;
     viewHeight = height;
+    GLint driverLimit = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &driverLimit);
+    const int limit = std::min<int>(driverLimit, AtlasLayout::maximumSide);
+    textureSideLimit = 0;
+    for (int side = 1; side <= limit; side *= 2)
+        textureSideLimit = side;
     glEnable(GL_TEXTURE_2D);
     glViewport(0, 0, width, height);
     glClear(GL_COLOR_BUFFER_BIT);

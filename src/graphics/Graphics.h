@@ -13,7 +13,9 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The one rendering object: the OpenGL state of the window and every graphics
@@ -32,6 +34,11 @@ public:
     bool setScreen(SDL_Surface* surface);
     SDL_Surface* screen() const { return screenSurface; }
     void initGl(int width, int height);
+    // The largest side of a texture the game makes: the driver's limit,
+    // rounded down to a power of two and kept within the atlas's largest
+    // side, so that no texture needs more than a few hundred MiB. 0 before
+    // initGl.
+    int maxTextureSide() const { return textureSideLimit; }
     void beginFrame();
     void translateView(int x, int y, int z);
     void endFrame();
@@ -108,15 +115,21 @@ public:
 
     // ---- fonts and texts ----
     // The font `fonts_path` + name + ".ttf" at the size, loaded on first use;
-    // none when it cannot be loaded (tried again at the next request) or the
-    // size lies outside 1 to 999.
+    // none when the size lies outside 1 to 999 or the font cannot be loaded.
+    // A font that failed is remembered with its size and not tried again,
+    // so its message is printed once, until forgetFailedFonts.
     Font* getFont(const std::string& name, int size);
     bool loadFont(const std::string& name, int size);
+    // For data that may have changed: every failed font is tried again at
+    // its next request.
+    void forgetFailedFonts() { failedFonts.clear(); }
     // Gives the sprite the picture of the text; a cached picture is shared by
     // every sprite showing the same text in the same font and size. Without
-    // a font the sprite shows nothing and has zero size.
+    // a font the sprite shows nothing and has zero size. A text larger than
+    // the largest texture is cut to the characters that fit, with a message
+    // that names the text by `owner` ("Widget fps").
     void setSpriteText(Sprite* sprite, const std::string& fontName, int fontSize, const std::string& text,
-                       bool cached);
+                       bool cached, const std::string& owner);
     // Frees the sprite and its text picture (a shared one after its last
     // user) and sets the reference to none.
     void destroyTextSprite(Sprite*& sprite);
@@ -150,8 +163,10 @@ private:
     ViewOffset offset;
     int viewWidth = 0; // the window's size in pixels, from initGl
     int viewHeight = 0;
+    int textureSideLimit = 0;
     RunOrder runOrder;
     std::map<std::string, std::map<int, std::unique_ptr<Font>>> fonts;
+    std::set<std::pair<std::string, int>> failedFonts; // font file and size
     std::map<const Font*, std::map<std::string, Image*>> textCache; // owns the records
     // How many sprites show each cached text picture.
     std::map<const Image*, int> textUsers;

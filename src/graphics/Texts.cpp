@@ -16,7 +16,15 @@ Font* Graphics::getFont(const std::string& name, int size)
         if (bySize != byName->second.end())
             return bySize->second.get();
     }
-    return loadFont(name, size) ? fonts[name][size].get() : nullptr;
+    // Remembered: a text that changes every frame asks for its font every
+    // time, and would print the same failure every time.
+    const std::pair<std::string, int> file(settings.fonts_path + name + ".ttf", size);
+    if (failedFonts.count(file))
+        return nullptr;
+    if (loadFont(name, size))
+        return fonts[name][size].get();
+    failedFonts.insert(file);
+    return nullptr;
 }
 
 bool Graphics::loadFont(const std::string& name, int size)
@@ -71,10 +79,16 @@ void Graphics::releaseTextImage(Sprite* sprite)
     freeImage(image);
 }
 
-void Graphics::setSpriteText(Sprite* sprite, const std::string& fontName, int fontSize, const std::string& text,
-                             bool cached)
+void Graphics::setSpriteText(Sprite* sprite, const std::string& fontName, int fontSize, const std::string& wholeText,
+                             bool cached, const std::string& owner)
 {
     const Font* font = getFont(fontName, fontSize);
+    const std::size_t fitting = font ? font->fittingLength(wholeText, maxTextureSide()) : wholeText.size();
+    if (fitting < wholeText.size())
+        debug(3, owner + ": the text of " + std::to_string(wholeText.size()) + " characters is larger than " +
+                     std::to_string(maxTextureSide()) + " pixels a side at font size " + std::to_string(fontSize) +
+                     "; it is cut to " + std::to_string(fitting) + " characters.\n");
+    const std::string text = wholeText.substr(0, fitting);
     Image* image = font ? findTextImage(font, text) : nullptr;
     TextSize size;
     if (image) {

@@ -123,12 +123,12 @@ void TextWidget::setText(const std::string& newText)
     // The label's picture is made once, with the first text.
     if (labelSprite && !labelShown) {
         labelShown = true;
-        graphics.setSpriteText(labelSprite, fontName, fontSize, label, true);
+        graphics.setSpriteText(labelSprite, fontName, fontSize, label, true, "Widget " + configName);
     }
     text = newText;
     if (!valueSprite)
         return;
-    graphics.setSpriteText(valueSprite, fontName, fontSize, text, false);
+    graphics.setSpriteText(valueSprite, fontName, fontSize, text, false, "Widget " + configName);
     // Grows to hold the label and the value together: a wider value beside
     // a label must not run past the widget's edge.
     const float textWidth = valueSprite->width + (labelSprite ? labelSprite->width : 0);

@@ -25,6 +25,8 @@ struct BadData {
     std::string message;
     Outcome outcome = Outcome::keepsRunning;
     int exitCode = 0;
+    // Above 0: the message appears exactly once in that many milliseconds of play.
+    int onceIn = 0;
 };
 
 void PrintTo(const BadData& data, std::ostream* out)
@@ -41,6 +43,14 @@ void setGeneral(const GameFolder& folder, const std::string& field)
                  "minimum_frame_rate = 30, images_path = \"data/images/\", default_image_name = \"default.png\", "
                  "map_tile_size = 64, map_default_tile = 1, " +
                      field + " } }\n");
+}
+
+// The frame-rate label with the given fields, which the game gives a new
+// text four times a second.
+void writeFrameRateLabel(const GameFolder& folder, const std::string& fields)
+{
+    folder.write("data/defs/label.defs", "widget = { fps = { type = 2, name = \"fps\", " + fields + " } }\n");
+    folder.write("data/scripts/init.lua", "LoadAllConfigs('defs')\nLoadWidget('fps')\n");
 }
 
 void writeConfig(const GameFolder& folder, const std::string& content)
@@ -87,6 +97,23 @@ const BadData badData[] = {
      "3: Config file data/defs/fifo.config failed: data/defs/fifo.config: not a regular file\n"},
     {"ConfigLinkedToDevZero", [](const GameFolder& folder) { folder.link("data/defs/zero.config", "/dev/zero"); },
      "3: Config file data/defs/zero.config failed: data/defs/zero.config: not a regular file\n"},
+    {"FontThatIsAFifo",
+     [](const GameFolder& folder) {
+         setGeneral(folder, "fonts_path = \"data/fonts/\"");
+         folder.makeFolder("data/fonts");
+         mkfifo(folder.full("data/fonts/Pipe.ttf").c_str(), 0600);
+         writeFrameRateLabel(folder, "font = \"Pipe\", fontsize = 11");
+     },
+     "3: Font file data/fonts/Pipe.ttf: not a regular file\n"},
+    {"MissingFontReportedOnce",
+     [](const GameFolder& folder) { writeFrameRateLabel(folder, "font = \"NoSuchFont\", fontsize = 11"); },
+     "3: Font file /usr/share/fonts/truetype/dejavu/NoSuchFont.ttf: No such file or directory\n",
+     Outcome::keepsRunning, 0, 3000},
+    {"HugeTextAtTheLargestFontSize",
+     [](const GameFolder& folder) {
+         writeFrameRateLabel(folder, "text = ('x'):rep(1000000), font = \"DejaVuSans\", fontsize = 999");
+     },
+     "3: Widget fps: the text of 1000000 characters is larger than "},
     {"ConfigLoopingForever", [](const GameFolder& folder) { writeConfig(folder, "while true do end\n"); },
      "3: Config file data/defs/bad.config failed: data/defs/bad.config: took too long\n"},
     {"ConfigTailCallingForever",
@@ -275,6 +302,12 @@ TEST_P(BadDataTest, GivesItsMessageAndNeverHangsOrCrashes)
     ASSERT_TRUE(game.waitForCaption("Pellamore")) << game.report();
     EXPECT_TRUE(game.waitForOutput(data.message)) << "expected:\n" << data.message << game.report();
     EXPECT_TRUE(game.keepsRunningFor(500)) << game.report();
+    if (data.onceIn > 0) {
+        EXPECT_TRUE(game.keepsRunningFor(data.onceIn)) << game.report();
+        const std::size_t first = game.output().find(data.message);
+        EXPECT_EQ(game.output().find(data.message, first + 1), std::string::npos) << "printed again:\n"
+                                                                                    << data.message << game.report();
+    }
     ASSERT_TRUE(game.stop()) << game.report();
     EXPECT_EQ(game.exitCode(), 0) << game.report();
 }

@@ -9,6 +9,10 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -68,7 +72,7 @@ TEST_F(FontsTest, ATextIsWhiteInAPowerOfTwoTextureShownTexelForPixel)
 {
     for (const char* text : {"Level 12", "ab\ncde", "W"}) {
         Sprite* sprite = textSprite();
-        graphics().setSpriteText(sprite, "DejaVuSans", 12, text, false);
+        graphics().setSpriteText(sprite, "DejaVuSans", 12, text, false, "Widget test");
         ASSERT_NE(sprite->image, nullptr);
         const TextSize size = font->measureText(text);
         const Image& image = *sprite->image;
@@ -106,7 +110,7 @@ TEST_F(FontsTest, ATextIsWhiteInAPowerOfTwoTextureShownTexelForPixel)
 TEST_F(FontsTest, AnEmptyTextHasNoSizeAndAClearTwoByTwoTexture)
 {
     Sprite* sprite = textSprite();
-    graphics().setSpriteText(sprite, "DejaVuSans", 12, "\n", false);
+    graphics().setSpriteText(sprite, "DejaVuSans", 12, "\n", false, "Widget test");
     ASSERT_NE(sprite->image, nullptr);
     EXPECT_EQ(sprite->image->width, 2);
     EXPECT_EQ(sprite->image->height, 2);
@@ -140,15 +144,15 @@ TEST_F(FontsTest, ASharedLabelIsRenderedOnceAndFreedAfterItsLastUser)
     const int texturesBefore = liveTextureCount();
     Sprite* first = textSprite();
     Sprite* second = textSprite();
-    graphics().setSpriteText(first, "DejaVuSans", 12, "Kills shared", true);
-    graphics().setSpriteText(second, "DejaVuSans", 12, "Kills shared", true);
+    graphics().setSpriteText(first, "DejaVuSans", 12, "Kills shared", true, "Widget test");
+    graphics().setSpriteText(second, "DejaVuSans", 12, "Kills shared", true, "Widget test");
     EXPECT_EQ(liveTextureCount(), texturesBefore + 1);
     ASSERT_EQ(first->image, second->image);
     EXPECT_EQ(first->width, second->width);
     EXPECT_EQ(graphics().findTextImage(font, "Kills shared"), first->image);
 
     // Setting the text a sprite already shows keeps the picture.
-    graphics().setSpriteText(first, "DejaVuSans", 12, "Kills shared", true);
+    graphics().setSpriteText(first, "DejaVuSans", 12, "Kills shared", true, "Widget test");
     EXPECT_EQ(first->image, second->image);
 
     // The first user going leaves the picture to the second.
@@ -164,35 +168,118 @@ TEST_F(FontsTest, ASharedLabelIsRenderedOnceAndFreedAfterItsLastUser)
 TEST_F(FontsTest, AChangingValueTextKeepsOneTexture)
 {
     Sprite* sprite = textSprite();
-    graphics().setSpriteText(sprite, "DejaVuSans", 12, "start", false);
+    graphics().setSpriteText(sprite, "DejaVuSans", 12, "start", false, "Widget test");
     const int textures = liveTextureCount();
     for (int i = 0; i < 2000; ++i)
-        graphics().setSpriteText(sprite, "DejaVuSans", 12, std::to_string(i), false);
+        graphics().setSpriteText(sprite, "DejaVuSans", 12, std::to_string(i), false, "Widget test");
     EXPECT_EQ(liveTextureCount(), textures);
     graphics().destroyTextSprite(sprite);
     EXPECT_EQ(liveTextureCount(), textures - 1);
 }
 
-TEST_F(FontsTest, WithoutAFontASpriteShowsNothingAndEachRequestSaysWhy)
+TEST_F(FontsTest, WithoutAFontASpriteShowsNothingAndTheFontIsReportedOnce)
 {
     Sprite* sprite = textSprite();
-    graphics().setSpriteText(sprite, "DejaVuSans", 12, "before", false);
+    graphics().setSpriteText(sprite, "DejaVuSans", 12, "before", false, "Widget test");
+    graphics().forgetFailedFonts();
     const std::string path = std::string(fontFolder) + "NoSuchFont.ttf";
-    const std::string message = "3: Loading font " + path + ". Size: 12\n3: FT_New_Face failed in " + path +
-                                " (there is probably a problem with your font file)\n";
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        EXPECT_EQ(printed([&] { graphics().setSpriteText(sprite, "NoSuchFont", 12, "text", false); }), message);
+    const std::string message =
+        "3: Loading font " + path + ". Size: 12\n3: Font file " + path + ": No such file or directory\n";
+    for (const std::string& said : {message, std::string()}) {
+        EXPECT_EQ(printed([&] { graphics().setSpriteText(sprite, "NoSuchFont", 12, "text", false, "Widget test"); }),
+                  said);
         EXPECT_EQ(sprite->image, nullptr);
         EXPECT_EQ(sprite->texCoords, nullptr);
         EXPECT_EQ(sprite->width, 0);
         EXPECT_EQ(sprite->height, 0);
     }
+    // Another size is another font; forgotten failures are tried again.
+    EXPECT_NE(printed([] { graphics().getFont("NoSuchFont", 13); }), "");
+    graphics().forgetFailedFonts();
+    EXPECT_EQ(printed([] { EXPECT_EQ(graphics().getFont("NoSuchFont", 12), nullptr); }), message);
     for (int size : {0, -4, 1000})
         EXPECT_EQ(graphics().getFont("DejaVuSans", size), nullptr) << size;
     // A NUL byte would cut the name into the name of a font that exists.
     EXPECT_EQ(printed([&] { EXPECT_EQ(graphics().getFont(std::string("DejaVuSans\0x", 12), 12), nullptr); }),
               "3: Font name \"DejaVuSans\\0x\" holds a NUL byte and is not used.\n");
     graphics().destroyTextSprite(sprite);
+}
+
+// FreeType is handed the bytes of a regular file: anything else fails at
+// once, naming the file, and a FIFO or a device is never read.
+TEST_F(FontsTest, OnlyARegularFontFileOfBoundedSizeIsRead)
+{
+    folder.makeFolder("fonts/Folder.ttf");
+    ASSERT_EQ(mkfifo(folder.full("fonts/Pipe.ttf").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", folder.full("fonts/Zero.ttf").c_str()), 0);
+    folder.write("fonts/Empty.ttf", "");
+    folder.write("fonts/Huge.ttf", "");
+    ASSERT_EQ(truncate(folder.full("fonts/Huge.ttf").c_str(), static_cast<off_t>(Font::largestFile + 1)), 0);
+    const struct {
+        const char* name;
+        const char* failure;
+    } cases[] = {{"Folder", ": not a regular file"},        {"Pipe", ": not a regular file"},
+                 {"Zero", ": not a regular file"},          {"Missing", ": No such file or directory"},
+                 {"Huge", ": larger than 64 MiB"},          {"Empty", ""}};
+    for (const auto& c : cases) {
+        const std::string path = folder.full("fonts/") + c.name + ".ttf";
+        const std::string failure = *c.failure ? "3: Font file " + path + c.failure + "\n"
+                                               : "3: FT_New_Face failed in " + path +
+                                                     " (there is probably a problem with your font file)\n";
+        Font font;
+        EXPECT_EQ(printed([&] { EXPECT_FALSE(font.load(path, 12)); }),
+                  "3: Loading font " + path + ". Size: 12\n" + failure);
+    }
+}
+
+// A text is cut where its next character would reach beyond the side,
+// across or down.
+TEST_F(FontsTest, TheFittingLengthIsTheLongestStartWithinTheSide)
+{
+    const int side = 64;
+    std::string lines;
+    for (int i = 0; i < 50; ++i)
+        lines += "ab\n";
+    for (const std::string& text : {std::string(100, 'W'), lines, std::string("ab\ncd")}) {
+        const std::size_t fitting = font->fittingLength(text, side);
+        const TextSize within = font->measureText(text.substr(0, fitting));
+        EXPECT_LE(within.width, side);
+        EXPECT_LE(within.height, side);
+        if (fitting == text.size())
+            continue;
+        const TextSize beyond = font->measureText(text.substr(0, fitting + 1));
+        EXPECT_TRUE(beyond.width > side || beyond.height > side) << text;
+        EXPECT_GT(fitting, 1u);
+    }
+    EXPECT_EQ(font->fittingLength("ab\ncd", side), 5u);
+}
+
+// Millions of characters at the largest size: wider, or higher, than an int
+// counts.
+TEST_F(FontsTest, AHugeTextIsMeasuredWithoutOverflowAndCutToTheLargestTexture)
+{
+    const Font* large = graphics().getFont("DejaVuSans", 999);
+    ASSERT_NE(large, nullptr);
+    const int side = graphics().maxTextureSide();
+    ASSERT_GE(side, 1024);
+    std::string tall;
+    for (int i = 0; i < 2000000; ++i)
+        tall += "W\n";
+    for (const std::string& text : {std::string(3000000, 'W'), tall}) {
+        const TextSize size = large->measureText(text);
+        EXPECT_EQ(std::max(size.width, size.height), INT_MAX);
+        const std::size_t fitting = large->fittingLength(text, side);
+        Sprite* sprite = textSprite();
+        EXPECT_EQ(printed([&] { graphics().setSpriteText(sprite, "DejaVuSans", 999, text, false, "Widget huge"); }),
+                  "3: Widget huge: the text of " + std::to_string(text.size()) + " characters is larger than " +
+                      std::to_string(side) + " pixels a side at font size 999; it is cut to " +
+                      std::to_string(fitting) + " characters.\n");
+        ASSERT_NE(sprite->image, nullptr);
+        EXPECT_LE(sprite->image->width, side);
+        EXPECT_LE(sprite->image->height, side);
+        EXPECT_GT(std::max(sprite->width, sprite->height), side / 2);
+        graphics().destroyTextSprite(sprite);
+    }
 }
 
 } // namespace

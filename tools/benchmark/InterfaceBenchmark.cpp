@@ -72,7 +72,7 @@ int main()
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < renders; ++i)
         graphics.setSpriteText(sprite, "DejaVuSans", 11, std::to_string(i % 1000) + "." + std::to_string(i % 10),
-                               false);
+                               false, "Benchmark text");
     const double perText = millisecondsSince(start) / renders;
     graphics.destroyTextSprite(sprite);
 
