@@ -1,16 +1,17 @@
 #include "units/Entity.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
 
-// The sign of a distance, 0 inside the dead zone of 2 pixels.
+// The sign of a distance, 0 inside the dead zone of 2 pixels (and for a
+// distance that is not a number).
 int stepToward(float distance)
 {
-    const int whole = static_cast<int>(distance);
-    if (std::abs(whole) < 2)
+    if (!(std::fabs(distance) >= 2.0f))
         return 0;
-    return whole < 0 ? -1 : 1;
+    return distance < 0 ? -1 : 1;
 }
 
 } // namespace
