@@ -78,6 +78,7 @@ end
 -- status panel, whose bars and numbers follow the player's creature.
 LoadWidget("fps")
 LoadWidget("time")
+LoadWidget("gameover")
 local panel = WidgetChildren(LoadWidget("pstats"))
 for _, bar in ipairs({ { "hp", "hpmax" }, { "fed" }, { "exp", "expmax" } }) do
     BindWidget(panel[bar[1]], player, bar[1])

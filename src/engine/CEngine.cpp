@@ -131,6 +131,7 @@ CEngine::Pass CEngine::runPass(PassSource& source)
         return pass;
     }
 
+    afterEvents();
     int elapsed = pass.elapsed;
     for (int steps = clock.stepsFor(elapsed); steps > 0; --steps, ++pass.steps)
         update(&elapsed);

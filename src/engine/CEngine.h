@@ -26,6 +26,9 @@ public:
     // Ends the loop after the current pass.
     void quit() { quitRequested = true; }
     bool isQuitRequested() const { return quitRequested; }
+    // Asks for a new game in place of the one there is; a game decides
+    // whether it takes the request.
+    virtual void newGame() {}
 
     // The loop in parts, for a driver that runs the passes itself.
     void startLoop();
@@ -64,6 +67,10 @@ protected:
     virtual void onDeactivate() {}
     // Every key and joystick event that yields an input code above 0.
     virtual void onInput(int /*code*/, std::int16_t /*pressed*/) {}
+    // After a pass's events, before its update steps: where a request made by
+    // an event's handler may change what the handler belongs to.
+    virtual void afterEvents() {}
+
 
 private:
     void openJoystick();

@@ -8,11 +8,15 @@
 class Widget;
 
 // The game: starts its subsystems after the engine's start-up, advances the
-// world in each update step and draws it every frame.
-class Blobbit : public CEngine {
+// world in each update step and draws it every frame. When the player's
+// creature has died, the widget "gameover" shows the kills and the days, and
+// a new game can be started in place of the old one.
+class Blobbit : public CEngine, private WorldListener {
 public:
     // Starts up, runs the main loop and returns the program's exit code.
     int play();
+    // Taken only once the player's creature has died.
+    void newGame() override;
 
 protected:
     void additionalInit() override;
@@ -20,10 +24,18 @@ protected:
     void render() override;
     void onExit() override;
     void onInput(int code, std::int16_t pressed) override;
+    void afterEvents() override;
 
 private:
+    // A fresh world from the start-up script in place of the one there is.
+    void startGame();
+    void onWorldEvent(const WorldEvent& event) override;
+
     // The game: made at start-up, destroyed by the exit hook.
     std::unique_ptr<WorldState> world;
     // The frame-rate label, if the start-up script loaded one; owned by the interface.
     Widget* fpsLabel = nullptr;
+    Widget* gameOverPanel = nullptr;
+    bool playerDied = false;
+    bool newGameRequested = false;
 };

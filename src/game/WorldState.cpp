@@ -2,11 +2,32 @@
 
 #include "graphics/Graphics.h"
 #include "interface/Widget.h"
+#include "scripts/QuitWatch.h"
+#include "scripts/ScriptFunctions.h"
 
 WorldState::WorldState()
 {
     // The player's "toggleinterface" shows and hides its status panel.
     previousStatsToggle = Player::setStatsToggle([] { gameInterface().toggleWidget("pstats"); });
+}
+
+bool WorldState::start(CEngine* engine)
+{
+    watchForQuit(script.luaState());
+    if (!registerScriptFunctions(script) || !script.runScript("init"))
+        return false;
+    keys.setEngine(engine);
+    keys.load();
+    tiles.load();
+    map.load();
+    // The clock keeps the widget "time": widgets live as long as the game,
+    // and no script runs after start-up, so the widget found here stays.
+    Widget* clockLabel = widgets.getWidgetByName("time");
+    DayTime::ShowName showName;
+    if (clockLabel)
+        showName = [clockLabel](const std::string& name) { clockLabel->setText(name); };
+    clock.start([] { unitManager().notifyNewDay(); }, showName);
+    return true;
 }
 
 WorldState::~WorldState()

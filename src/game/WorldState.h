@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/LuaScript.h"
+#include "engine/CEngine.h"
 #include "core/Current.h"
 #include "input/Bindings.h"
 #include "interface/Interface.h"
@@ -27,6 +28,13 @@ public:
     ~WorldState();
     WorldState(const WorldState&) = delete;
     WorldState& operator=(const WorldState&) = delete;
+
+    // The game's start-up: the start-up script in the script state, then
+    // the key bindings (their "exit" ends the given engine), the tile types,
+    // the map and the day clock, whose part names go to the widget "time".
+    // False, after its message, when the start-up script failed: the game
+    // then has no player, no bindings and no map.
+    bool start(CEngine* engine);
 
     // The state the start-up script runs in, with its coroutines.
     LuaScript& scriptState() { return script; }

@@ -50,6 +50,11 @@ const Action actions[] = {
          if (pressed)
              Graphics::instance().takeScreenshot();
      }},
+    {"newgame",
+     [](CEngine* game, std::int16_t pressed) {
+         if (pressed && game)
+             game->newGame();
+     }},
 };
 
 } // namespace

@@ -87,6 +87,14 @@ bool Bindings::isKeyName(const std::string& name) const
     return false;
 }
 
+std::string Bindings::keyFor(const std::string& action) const
+{
+    for (const auto& [key, bound] : keys)
+        if (bound == action)
+            return key;
+    return std::string();
+}
+
 void Bindings::dispatch(int code, std::int16_t pressed)
 {
     // Codes without a name cannot be bound.

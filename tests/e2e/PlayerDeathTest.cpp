@@ -16,9 +16,7 @@ namespace {
 
 const Colour corpseColour = {240, 220, 30};
 
-const char* const worldConfig =
-    "tiles = { [\"1\"] = { name = \"1\", image = \"ground.png\", passability = 1 } }\n"
-    "bindings = { game = { keys = { space = 'attack' } } }\n";
+const std::string worldConfig = "tiles = { [\"1\"] = { name = \"1\", image = \"ground.png\", passability = 1 } }\n";
 
 // The player's creature dies of one blow. It is made while its definition
 // is the only one with a weight; the later file takes that weight away, so
@@ -78,9 +76,10 @@ bool showsCorpse(const RgbImage& picture)
     return count > 20;
 }
 
-TEST(PlayerDeath, ThePanelKeepsTheLastValuesAndTheGameRunsOn)
+// The world above with the shipped interface, the bindings and the start-up
+// script given.
+void writeDeathWorld(const GameFolder& folder, const std::string& bindings, const std::string& script)
 {
-    GameFolder folder;
     folder.writeMinimalGame("player_dies = 1,\naction_interval = 100,\n");
     for (const char* file : {"data/defs/interface.defs", "data/images/panel.png", "data/images/barframe.png"})
         folder.copyFromSource(file);
@@ -88,10 +87,16 @@ TEST(PlayerDeath, ThePanelKeepsTheLastValuesAndTheGameRunsOn)
     folder.writeImage("data/images/brute.png", 128, 64, {30, 210, 230});
     folder.writeImage("data/images/corpse.png", 128, 64, corpseColour);
     folder.writeTileImage("data/images/ground.png", 64, {40, 160, 40});
-    folder.write("data/defs/world.config", worldConfig);
+    folder.write("data/defs/world.config", worldConfig + bindings);
     folder.write("data/defs/weak.player", playerDefinition);
     folder.write("data/defs/creatures.units", unitDefinitions);
-    folder.write("data/scripts/init.lua", initScript);
+    folder.write("data/scripts/init.lua", script);
+}
+
+TEST(PlayerDeath, ThePanelKeepsTheLastValuesAndTheGameRunsOn)
+{
+    GameFolder folder;
+    writeDeathWorld(folder, "bindings = { game = { keys = { space = 'attack' } } }\n", initScript);
     GameProcess game(folder.path());
     ASSERT_TRUE(game.start());
     ASSERT_TRUE(game.waitForCaption("Pellamore")) << game.report();
@@ -107,6 +112,40 @@ TEST(PlayerDeath, ThePanelKeepsTheLastValuesAndTheGameRunsOn)
 
     EXPECT_TRUE(game.keepsRunningFor(2000)) << game.report();
     EXPECT_TRUE(game.waitForPicture(showsLastValues, &picture)) << "the panel two seconds later";
+    ASSERT_TRUE(game.stop()) << game.report();
+    EXPECT_EQ(game.exitCode(), 0) << game.report();
+    EXPECT_EQ(game.errors(), "") << game.report();
+}
+
+// The shipped game's ending: the message over the world, and Enter for a new
+// game from the start-up script, its panel at full health again.
+TEST(PlayerDeath, TheMessageShowsAndEnterStartsANewGame)
+{
+    GameFolder folder;
+    writeDeathWorld(folder, "bindings = { game = { keys = { space = 'attack', enter = 'newgame' } } }\n",
+                    std::string(initScript) + "LoadWidget('gameover')\n");
+    GameProcess game(folder.path());
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.waitForCaption("Pellamore")) << game.report();
+    // The message lies in the middle of the window, centred on it.
+    const auto showsMessage = [](const RgbImage& p) {
+        return findText(p, interfaceFont(18), "You died.", {40, 276, 720, 48}).found();
+    };
+    const auto showsFullHealth = [](const RgbImage& p) { return showsTexts(p, "HP 1/1", "Exp 20/200"); };
+
+    RgbImage picture;
+    ASSERT_TRUE(game.waitForPicture(showsFullHealth, &picture)) << game.report();
+    EXPECT_FALSE(showsMessage(picture)) << "no message while the player lives";
+    waitBeforeKeys();
+    ASSERT_TRUE(sendKeys(game, "key", "space"));
+    ASSERT_TRUE(game.waitForPicture([&](const RgbImage& p) { return showsLastValues(p) && showsMessage(p); },
+                                    &picture))
+        << "the message after the player's death\n" << game.report();
+
+    ASSERT_TRUE(sendKeys(game, "key", "Return"));
+    ASSERT_TRUE(game.waitForPicture([&](const RgbImage& p) { return showsFullHealth(p) && !showsMessage(p); },
+                                    &picture))
+        << "a new game at full health\n" << game.report();
     ASSERT_TRUE(game.stop()) << game.report();
     EXPECT_EQ(game.exitCode(), 0) << game.report();
     EXPECT_EQ(game.errors(), "") << game.report();

@@ -7,9 +7,13 @@
 #include "graphics/Graphics.h"
 #include "graphics/TextureNames.h"
 #include "interface/Widget.h"
+#include "units/Player.h"
 #include "units/Unit.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -50,6 +54,37 @@ TEST_F(WorldStateTest, ThreeGamesInARowEachStartAfreshAndLeaveNoTextures)
             EXPECT_GT(liveTextureCount(), textures);
         }
         EXPECT_EQ(&unitManager(), outer) << "the game before is current again";
+        EXPECT_EQ(liveTextureCount(), textures);
+    }
+}
+
+// The shipped game started ten times over, as Enter does after the player's
+// death: each start gives the same world, and none leaves a texture behind.
+TEST_F(WorldStateTest, TheShippedGameStartsAgainAndAgainWithoutLeaks)
+{
+    std::filesystem::copy(PELLAMORE_SOURCE_DIR "/data", folder.full("data"), std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(printed([] { EXPECT_TRUE(settings.load()); }).find("failed"), std::string::npos);
+    const int textures = liveTextureCount();
+    std::string firstStart;
+    for (int game = 1; game <= 10; ++game) {
+        SCOPED_TRACE(game);
+        {
+            WorldState world;
+            const std::string output = printed([&world] { EXPECT_TRUE(world.start(nullptr)); });
+            if (game == 1)
+                firstStart = output;
+            EXPECT_EQ(output.substr(output.find("World ready")), firstStart.substr(firstStart.find("World ready")));
+            ASSERT_NE(unitManager().player(), nullptr);
+            EXPECT_EQ(unitManager().player()->unitId(), 1u);
+            EXPECT_NE(gameInterface().getWidgetByName("pstats"), nullptr);
+            for (int i = 0; i < 3; ++i) {
+                step(20);
+                Graphics::instance().beginFrame();
+                unitManager().draw();
+                worldMap().draw();
+                Graphics::instance().endFrame();
+            }
+        }
         EXPECT_EQ(liveTextureCount(), textures);
     }
 }
