@@ -6,6 +6,7 @@
 #include "graphics/RunOrder.h"
 #include "graphics/ScreenshotWriter.h"
 #include "graphics/Sprite.h"
+#include "graphics/SpriteSort.h"
 #include "graphics/TexCoords.h"
 #include "graphics/TileQuad.h"
 
@@ -146,6 +147,7 @@ private:
     ViewOffset offset;
     int viewWidth = 0; // the window's size in pixels, from initGl
     int viewHeight = 0;
+    SpriteSort spriteSort;
     RunOrder runOrder;
     std::map<std::string, std::map<int, std::unique_ptr<Font>>> fonts;
     std::map<const Font*, std::map<std::string, Image*>> textCache; // owns the records
