@@ -6,6 +6,7 @@
 #include "graphics/RunOrder.h"
 #include "graphics/ScreenshotWriter.h"
 #include "graphics/Sprite.h"
+#include "graphics/SpriteSort.h"
 #include "graphics/TexCoords.h"
 #include "graphics/TileQuad.h"
 
@@ -164,6 +165,7 @@ private:
     int viewWidth = 0; // the window's size in pixels, from initGl
     int viewHeight = 0;
     int textureSideLimit = 0;
+    SpriteSort spriteSort;
     RunOrder runOrder;
     std::map<std::string, std::map<int, std::unique_ptr<Font>>> fonts;
     std::set<std::pair<std::string, int>> failedFonts; // font file and size

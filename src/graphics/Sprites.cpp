@@ -195,42 +195,11 @@ void Graphics::dropDestroyedSprites()
         managed[i]->managedSlot = i;
 }
 
-namespace {
-
-bool drawnBefore(const Sprite* a, const Sprite* b)
-{
-    return Graphics::drawsBefore(a->quad.z, a->y, a->x, b->quad.z, b->y, b->x);
-}
-
-// An insertion sort, which costs about one pass over an order that barely
-// changed; false, with the sprites still all there, when it gave up because
-// the order changed a lot.
-bool sortNearlySorted(std::vector<Sprite*>& sprites)
-{
-    size_t budget = 8 * sprites.size() + 64;
-    for (size_t i = 1; i < sprites.size(); ++i) {
-        Sprite* sprite = sprites[i];
-        size_t j = i;
-        for (; j > 0 && drawnBefore(sprite, sprites[j - 1]); --j) {
-            if (budget-- == 0) {
-                sprites[j] = sprite;
-                return false;
-            }
-            sprites[j] = sprites[j - 1];
-        }
-        sprites[j] = sprite;
-    }
-    return true;
-}
-
-} // namespace
-
 void Graphics::sortSprites()
 {
     dropDestroyedSprites();
     // The list keeps last frame's order, which moving units change little.
-    if (!sortNearlySorted(managed))
-        std::stable_sort(managed.begin(), managed.end(), [](const Sprite* a, const Sprite* b) { return drawnBefore(a, b); });
+    spriteSort.sort(managed);
     for (std::size_t i = 0; i < managed.size(); ++i)
         managed[i]->managedSlot = i;
 }

@@ -204,8 +204,8 @@ TEST(SpriteOrder, DepthThenHigherThenFurtherRightComesFirst)
 }
 
 // endFrame keeps the managed list in drawing order from frame to frame:
-// after a shuffle (a full sort), after a few moves (the cheap pass), and with
-// sprites of equal place keeping the order they had.
+// after a shuffle, after a few moves, and with sprites of equal place keeping
+// the order they had (SpriteSortTest holds the orders in detail).
 TEST(SpriteOrder, EndFrameKeepsManagedSpritesInDrawingOrder)
 {
     openTestWindow();

@@ -1,7 +1,12 @@
 // draw_benchmark: what a frame costs through the engine's own drawing, against
 // the same quads sent as one bare batch. The scene is 600 map tiles from one
 // atlas and N sprites of 64 by 32 pixels, taken from one sheet or from four
-// sheets interleaved by depth as units of several kinds are.
+// sheets interleaved by depth as units of several kinds are. The sprites walk
+// as creatures do, 40 to 120 pixels a second, each in a direction of its own,
+// turning back at the window's edges, so every frame finds the drawing order
+// of the last one out of date; their steps are those of a game at 40 frames a
+// second, between the game's frame-rate bounds. Both the engine's frame and
+// the bare batch walk the sprites first.
 //
 // For each case it prints the wall time of a frame (drawing, swap and the
 // renderer finishing) and the main thread's processor time of a frame, which
@@ -15,6 +20,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -26,6 +32,7 @@ const int windowWidth = 800;
 const int windowHeight = 600;
 const int tileCount = 600;
 const int frames = 60;
+const float walkedFramesPerSecond = 40.0f;
 
 struct Timing {
     double wallMs = 0;
@@ -37,6 +44,31 @@ double threadSeconds()
     timespec now;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// A sprite's walk: its step in pixels per frame.
+struct Walker {
+    Sprite* sprite;
+    float stepX;
+    float stepY;
+};
+
+float randomUnit()
+{
+    return static_cast<float>(std::rand()) / static_cast<float>(RAND_MAX);
+}
+
+// Moves every sprite one step, turning it back where it would leave the window.
+void walk(std::vector<Walker>& walkers)
+{
+    for (Walker& walker : walkers) {
+        Sprite& sprite = *walker.sprite;
+        if (sprite.x + walker.stepX < 0 || sprite.x + walker.stepX > windowWidth - 64)
+            walker.stepX = -walker.stepX;
+        if (sprite.y + walker.stepY < 0 || sprite.y + walker.stepY > windowHeight - 32)
+            walker.stepY = -walker.stepY;
+        sprite.moveTo(sprite.x + walker.stepX, sprite.y + walker.stepY);
+    }
 }
 
 // A texture of one colour per sheet, with a clear border so blending works.
@@ -55,10 +87,11 @@ Image* makeSheet(Graphics& graphics, Uint8 red, Uint8 green, Uint8 blue)
     return image;
 }
 
-// The scene's sprites, spread over the window, the sheets taking turns.
-std::vector<Sprite*> makeSprites(Graphics& graphics, const std::vector<Image*>& sheets, int count)
+// The scene's sprites, spread over the window, the sheets taking turns, each
+// walking its own way.
+std::vector<Walker> makeWalkers(Graphics& graphics, const std::vector<Image*>& sheets, int count)
 {
-    std::vector<Sprite*> sprites;
+    std::vector<Walker> walkers;
     std::srand(1);
     for (int i = 0; i < count; ++i) {
         Image* sheet = sheets[static_cast<size_t>(i) % sheets.size()];
@@ -66,9 +99,11 @@ std::vector<Sprite*> makeSprites(Graphics& graphics, const std::vector<Image*>& 
         const float y = static_cast<float>(std::rand() % (windowHeight - 32));
         Sprite* sprite = graphics.createSprite(x, y, 1.0f, 0, 0, 64, 32, sheet, false, false, true);
         sprite->screenFixed = false;
-        sprites.push_back(sprite);
+        const float speed = (40.0f + 80.0f * randomUnit()) / walkedFramesPerSecond;
+        const float angle = 6.2831853f * randomUnit();
+        walkers.push_back({sprite, speed * std::cos(angle), speed * std::sin(angle)});
     }
-    return sprites;
+    return walkers;
 }
 
 std::vector<TileQuad> makeTiles(Image* atlas, TexCoords* square)
@@ -116,7 +151,7 @@ void emitQuad(float x, float y, float w, float h, float z)
 
 // The lower bound: the tiles and then every sprite, one texture each, in two
 // glBegin/glEnd pairs.
-void drawBare(const std::vector<TileQuad>& tiles, const std::vector<Sprite*>& sprites, Image* sheet)
+void drawBare(const std::vector<TileQuad>& tiles, const std::vector<Walker>& walkers, Image* sheet)
 {
     glClear(GL_COLOR_BUFFER_BIT);
     glLoadIdentity();
@@ -128,8 +163,10 @@ void drawBare(const std::vector<TileQuad>& tiles, const std::vector<Sprite*>& sp
     glEnd();
     glBindTexture(GL_TEXTURE_2D, sheet->textureName());
     glBegin(GL_QUADS);
-    for (const Sprite* sprite : sprites)
+    for (const Walker& walker : walkers) {
+        const Sprite* sprite = walker.sprite;
         emitQuad(sprite->quad.corner[1].x, sprite->quad.corner[1].y, sprite->width, sprite->height, sprite->quad.z);
+    }
     glEnd();
     SDL_GL_SwapBuffers();
 }
@@ -174,11 +211,17 @@ int main()
         double oneSheetMs = 0;
         for (size_t sheetCount : {size_t(1), size_t(4)}) {
             const std::vector<Image*> sheets(palette.begin(), palette.begin() + static_cast<long>(sheetCount));
-            std::vector<Sprite*> sprites = makeSprites(graphics, sheets, count);
-            const Timing engine = measure([&] { drawEngine(graphics); });
-            for (Sprite* sprite : sprites)
-                sprite->visible = false;
-            const Timing bare = measure([&] { drawBare(tiles, sprites, sheets.front()); });
+            std::vector<Walker> walkers = makeWalkers(graphics, sheets, count);
+            const Timing engine = measure([&] {
+                walk(walkers);
+                drawEngine(graphics);
+            });
+            for (Walker& walker : walkers)
+                walker.sprite->visible = false;
+            const Timing bare = measure([&] {
+                walk(walkers);
+                drawBare(tiles, walkers, sheets.front());
+            });
             if (sheetCount == 1)
                 oneSheetMs = engine.wallMs;
             std::printf("%7d %7zu | %9.2f %9.2f %6.2f | %9.2f %9.2f | %s", count, sheetCount, engine.wallMs, bare.wallMs,
@@ -186,8 +229,8 @@ int main()
                         sheetCount == 1 ? "\n" : "");
             if (sheetCount != 1)
                 std::printf("%.2f\n", engine.wallMs / oneSheetMs);
-            for (Sprite* sprite : sprites)
-                graphics.destroySprite(sprite);
+            for (Walker& walker : walkers)
+                graphics.destroySprite(walker.sprite);
         }
     }
     graphics.setTileBatch(nullptr);
