@@ -1,10 +1,14 @@
 #include "check/CheckData.h"
 
 #include "config/Settings.h"
+#include "graphics/AtlasLayout.h"
 #include "graphics/Font.h"
 #include "interface/WidgetTreeWalk.h"
 
+#include <map>
+#include <memory>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -128,7 +132,21 @@ void checkChildConfigs(CheckData& data, const std::string& name, const ConfigVal
                                   ", which is no widget config; the game adds an empty widget in its place.");
 }
 
-void checkFont(CheckData& data, const std::string& name, const ConfigValue& fields, std::set<std::string>* fonts)
+// Fonts by file and size, each loaded once; none for one that failed.
+using LoadedFonts = std::map<std::pair<std::string, int>, std::unique_ptr<Font>>;
+
+const Font* loadedFont(LoadedFonts* fonts, const std::string& path, int size)
+{
+    const auto [entry, added] = fonts->try_emplace(std::make_pair(path, size));
+    if (added) {
+        entry->second = std::make_unique<Font>();
+        if (!entry->second->load(path, size))
+            entry->second.reset();
+    }
+    return entry->second.get();
+}
+
+void checkFont(CheckData& data, const std::string& name, const ConfigValue& fields, LoadedFonts* fonts)
 {
     const std::string font = text(fields, "font");
     const int size = number(fields, "fontsize");
@@ -139,14 +157,22 @@ void checkFont(CheckData& data, const std::string& name, const ConfigValue& fiel
         return;
     }
     const std::string path = settings.fonts_path + font + ".ttf";
-    if (fonts->count(path))
-        return;
-    Font loaded;
-    if (loaded.load(path, size))
-        fonts->insert(path);
-    else
+    const Font* loaded = loadedFont(fonts, path, size);
+    if (!loaded) {
         data.report.about({"widget", name, "font"},
                           "font " + path + " of " + what + " cannot be loaded; the widget shows no text.");
+        return;
+    }
+    // The game cuts a text whose picture exceeds the largest texture side it
+    // uses: at most this, less where the graphics driver allows less.
+    const std::string label = text(fields, "text");
+    const std::size_t fitting = loaded->fittingLength(label, AtlasLayout::maximumSide);
+    if (fitting < label.size())
+        data.report.about({"widget", name, "text"},
+                          "`text` of " + what + " (" + std::to_string(label.size()) + " characters) is larger than " +
+                              std::to_string(AtlasLayout::maximumSide) + " pixels a side at font size " +
+                              std::to_string(size) + "; the game cuts it to " + std::to_string(fitting) +
+                              " characters.");
 }
 
 } // namespace
@@ -154,7 +180,7 @@ void checkFont(CheckData& data, const std::string& name, const ConfigValue& fiel
 void checkWidgets(CheckData& data)
 {
     walkTrees(data);
-    std::set<std::string> fonts;
+    LoadedFonts fonts;
     for (const auto& [name, fields] : data.configs("widget")) {
         checkChildConfigs(data, name, fields);
         const int type = number(fields, "type");

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <ostream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <utility>
 #include <vector>
@@ -104,7 +105,11 @@ TEST_P(BrokenDataTest, ReportsEachFallbackWithItsLine)
     copyShippedData(folder);
     GetParam().breakData(folder);
     const CheckRun run = runChecker(folder);
-    EXPECT_EQ(run.findings, GetParam().findings);
+    // "{folder}" stands for the data's folder, which differs from run to run.
+    std::string findings = GetParam().findings;
+    for (std::size_t at = findings.find("{folder}"); at != std::string::npos; at = findings.find("{folder}"))
+        findings.replace(at, 8, folder.path().substr(1));
+    EXPECT_EQ(run.findings, findings);
     EXPECT_EQ(run.exitCode, 1);
     expectNoSanitizerReport(run);
 }
@@ -214,6 +219,22 @@ const BrokenData brokenData[] = {
     {"WidgetTreeOf2To30SharedChildren", extraFile(widgetChain("t", 30, 2)),
      "data/defs/zz.defs:30: `children` of widget `t29` names `t30`, but the tree of `t1` already has 10000 widgets; "
      "the game loads no more of it.\n"},
+    // The font path climbs from the shipped fonts folder to a named pipe.
+    {"FontThatIsAFifoAndAHugeText",
+     [](const GameFolder& folder) {
+         mkfifo(folder.full("pipe.ttf").c_str(), 0600);
+         folder.write("data/defs/zz.defs", "widget = {\n"
+                                           "  pipe = { type = 2, name = \"pipe\", font = \"../../../../.." +
+                                               folder.path() + "/pipe\", fontsize = 9 },\n"
+                                               "  huge = { type = 2, name = \"huge\", font = \"DejaVuSans\", "
+                                               "fontsize = 999,\n"
+                                               "           text = ('x'):rep(1000000) },\n"
+                                               "}\n");
+     },
+     "data/defs/zz.defs:2: font /usr/share/fonts/truetype/dejavu/../../../../../{folder}/pipe.ttf of widget `pipe` "
+     "cannot be loaded; the widget shows no text.\n"
+     "data/defs/zz.defs:4: `text` of widget `huge` (1000000 characters) is larger than 16384 pixels a side at font "
+     "size 999; the game cuts it to 20 characters.\n"},
     {"BrokenFileAndUnknownType",
      [](const GameFolder& folder) {
          folder.write("data/defs/bad.defs", "tiles = {\n  [\"9\"] = \n");
