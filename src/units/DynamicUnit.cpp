@@ -21,9 +21,6 @@ namespace {
 // Indices into directionNames.
 enum { down, leftDown, left, leftUp, up, rightUp, right, rightDown };
 
-// The walking frame moves on every this many pixels walked.
-constexpr float strideLength = 20.0f;
-
 } // namespace
 
 bool DynamicUnit::load(unsigned newId)
@@ -199,10 +196,12 @@ int DynamicUnit::walkingFrame() const
         return frame;
     if (direction->count <= 1)
         return direction->first;
-    // In doubles: neither a distance beyond the int range nor a first frame
-    // near its end may overflow; a frame past the ints is past every frame set.
-    const double steps = std::isfinite(walked) ? std::trunc(std::trunc(static_cast<double>(walked)) / strideLength) : 0.0;
-    return clampedInt(direction->first + std::fmod(steps, direction->count));
+    // Whole strides in 64 bits: neither a distance beyond the int range nor a
+    // first frame near its end may overflow; a distance that is not a number
+    // counts none, and a frame past the ints is past every frame set.
+    const double strides = std::trunc(std::trunc(static_cast<double>(walked)) / strideLength);
+    const long long whole = strides >= 0.0 && strides < 9.0e18 ? static_cast<long long>(strides) : 0;
+    return clampedInt(static_cast<double>(direction->first) + static_cast<double>(whole % direction->count));
 }
 
 void DynamicUnit::move(int dx, int dy, const int* elapsedMs)
@@ -218,14 +217,15 @@ void DynamicUnit::move(int dx, int dy, const int* elapsedMs)
     scaleStep(&vx, &vy);
 
     const float distance = std::sqrt(vx * vx + vy * vy);
-    const float strides = std::floor(walked / strideLength);
     walked += distance;
     if (vx != 0.0f || vy != 0.0f)
         faceAlong(vx, vy);
     x += vx;
     y += vy;
-    if (std::floor(walked / strideLength) != strides)
+    if (walked >= nextStride) {
+        nextStride = (std::floor(walked / strideLength) + 1.0f) * strideLength;
         worldEvents().tell({WorldEventKind::step, id, 0, 0, x, y});
+    }
     if (fed > 1.0f)
         fed -= distance / 200.0f;
 }

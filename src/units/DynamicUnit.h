@@ -55,7 +55,11 @@ protected:
     DirectionFrames directions[8];
     // Held by id: the opponent may be destroyed while this unit still fights it.
     unsigned opponent = 0;
+    // The walking frame moves on every this many pixels walked.
+    static constexpr float strideLength = 20.0f;
     float walked = 0;
+    // The distance walked at which the next step is told to the world.
+    float nextStride = strideLength;
     const DirectionFrames* direction = nullptr; // none until the unit walks
 
 private:
