@@ -1,13 +1,16 @@
 #include "units/Entity.h"
 
+#include "core/ClampedInt.h"
+
 #include <cstdlib>
 
 namespace {
 
-// The sign of a distance, 0 inside the dead zone of 2 pixels.
+// The sign of a distance, 0 inside the dead zone of 2 pixels. Far units
+// are far apart: the distance may lie beyond the ints.
 int stepToward(float distance)
 {
-    const int whole = static_cast<int>(distance);
+    const int whole = clampedInt(distance);
     if (std::abs(whole) < 2)
         return 0;
     return whole < 0 ? -1 : 1;
