@@ -2,6 +2,7 @@
 
 #include "check/ConfigValue.h"
 #include "check/Report.h"
+#include "config/Schema.h"
 
 #include <map>
 #include <string>
@@ -40,6 +41,12 @@ private:
     // The same configs by name, for types with many of them.
     std::map<std::string, std::unordered_map<std::string, const ConfigValue*>> byName;
 };
+
+// The finding about a number that lies outside the range of its field, as
+// "`speed` of creature `wolf` is the number inf, outside -100000 to 100000;
+// the game uses 100000."; empty when there is none to make.
+std::string rangeFinding(const std::string& key, const std::string& what, const NumberRule& rule,
+                         const ConfigValue& value);
 
 // The checks, one per part of the data; each adds what it finds.
 void checkFields(CheckData& data);

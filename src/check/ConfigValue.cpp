@@ -66,6 +66,11 @@ int ConfigValue::asInt() const
     return numeric ? configInt(number) : 0;
 }
 
+int ConfigValue::asInt(const NumberRule& rule) const
+{
+    return limitedInt(rule, numeric ? number : 0);
+}
+
 std::string ConfigValue::described() const
 {
     switch (type) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/LuaScript.h"
+#include "config/Schema.h"
 
 #include <string>
 #include <utility>
@@ -24,6 +25,8 @@ struct ConfigValue {
     // The int the game reads: the number clamped to the int range, 0 where
     // it is no number.
     int asInt() const;
+    // The int the game reads for a field of this rule: within its range.
+    int asInt(const NumberRule& rule) const;
     // Lua's name of the type, with the value for scalars: the text "fast".
     std::string described() const;
 };

@@ -1,5 +1,5 @@
 #include "check/CheckData.h"
-#include "check/KnownFields.h"
+#include "config/Schema.h"
 #include "graphics/ConfigColor.h"
 
 #include <cmath>
@@ -56,13 +56,13 @@ void checkColour(CheckData& data, const std::vector<std::string>& keys, const st
     }
 }
 
-void checkConfig(CheckData& data, const KnownType& type, const std::string& name, const ConfigValue& fields)
+void checkConfig(CheckData& data, const SchemaType& type, const std::string& name, const ConfigValue& fields)
 {
     const std::string what = std::string(type.singular) + " `" + name + "`";
     const int ofWidgetType = std::string(type.type) == "widget" ? widgetType(fields) : 0;
     for (const auto& [key, value] : fields.entries) {
         const std::vector<std::string> keys = {type.type, name, key};
-        const KnownField* field = knownField(type, key);
+        const SchemaField* field = schemaField(type, key);
         if (!field) {
             data.report.about(keys, "`" + key + "`: unknown field of a " + type.singular +
                                         suggestion(key, fieldNames(type), "the game ignores it."));
@@ -74,6 +74,10 @@ void checkConfig(CheckData& data, const KnownType& type, const std::string& name
             data.report.about(keys, "`" + key + "` of " + what + " is " + value.described() + ", " + instead + ".");
         } else if (field->kind == FieldKind::Colour) {
             checkColour(data, keys, what, value);
+        } else if (field->kind == FieldKind::Number) {
+            const std::string outside = rangeFinding(key, what, field->number, value);
+            if (!outside.empty())
+                data.report.about(keys, outside);
         }
     }
 }
@@ -92,16 +96,30 @@ const char* onlyConfigRead(const std::string& type)
 
 } // namespace
 
+std::string rangeFinding(const std::string& key, const std::string& what, const NumberRule& rule,
+                         const ConfigValue& value)
+{
+    // The settings' own ranges and the font size have findings of their own.
+    if (!value.numeric || withinRange(rule, value.number) ||
+        (rule.outside != Outside::nearestBound && rule.outside != Outside::neverPicked))
+        return "";
+    const std::string given = "`" + key + "` of " + what + " is " + value.described() + ", " + rangeText(rule);
+    if (rule.outside == Outside::neverPicked)
+        return given + "; the game never picks it.";
+    const double used = rule.integer ? value.asInt(rule) : limitedNumber(rule, value.number);
+    return given + "; the game uses " + numberText(used) + ".";
+}
+
 void checkFields(CheckData& data)
 {
     std::vector<std::string> typeNames;
-    for (const KnownType& type : knownTypes())
+    for (const SchemaType& type : schemaTypes())
         typeNames.push_back(type.type);
     for (const std::string& typeName : data.types()) {
         const auto& configs = data.configs(typeName);
         if (configs.empty())
             continue;
-        const KnownType* type = knownType(typeName);
+        const SchemaType* type = schemaType(typeName);
         if (!type) {
             data.report.about({typeName, configs.front().first},
                               "`" + typeName + "`: unknown config type" +

@@ -1,7 +1,7 @@
 #include "check/CheckData.h"
 
 #include "config/ScriptsFolder.h"
-#include "config/SettingRange.h"
+#include "config/Schema.h"
 #include "config/Settings.h"
 #include "core/DataText.h"
 
@@ -13,29 +13,30 @@ void checkSettings(CheckData& data)
         return;
     // The value the game goes on with: the config's, or the shipped one in
     // its place when it is outside the range.
-    const auto checked = [&data, general](const SettingRange& range) {
-        const ConfigValue* value = general->find(range.key);
+    const auto checked = [&data, general](const char* key) {
+        const NumberRule& range = settingRule(key);
+        const ConfigValue* value = general->find(key);
         double number = 0;
         const bool read = value && value->asNumber(&number);
-        if (withinRange(range, read, number))
+        if (read && withinRange(range, number))
             return number;
-        data.report.about({"general", "general", range.key},
-                          "`" + std::string(range.key) + "` is " + (value ? value->described() : "missing") +
+        data.report.about({"general", "general", key},
+                          "`" + std::string(key) + "` is " + (value ? value->described() : "missing") +
                               ", outside what the game works with; it uses " +
-                              std::to_string(static_cast<int>(range.shipped)) + ".");
-        return range.shipped;
+                              std::to_string(static_cast<int>(range.instead)) + ".");
+        return range.instead;
     };
-    checked(settingRanges::windowsWidth);
-    checked(settingRanges::windowsHeight);
-    const double maximumFrameRate = checked(settingRanges::maximumFrameRate);
-    const double minimumFrameRate = checked(settingRanges::minimumFrameRate);
-    checked(settingRanges::mapTileSize);
+    checked("windows_width");
+    checked("windows_height");
+    const double maximumFrameRate = checked("maximum_frame_rate");
+    const double minimumFrameRate = checked("minimum_frame_rate");
+    checked("map_tile_size");
     // After the ranges, as the game checks it; the game's own settings
     // already hold the lowered minimum.
     if (minimumFrameRate > maximumFrameRate)
         data.report.about({"general", "general", "minimum_frame_rate"},
                           "`minimum_frame_rate` is above `maximum_frame_rate`; the game uses the lower of " +
-                              std::to_string(static_cast<int>(settingRanges::minimumFrameRate.shipped)) +
+                              std::to_string(static_cast<int>(settingRule("minimum_frame_rate").instead)) +
                               " and `maximum_frame_rate`.");
     const ConfigValue* scripts = general->find("scripts_path");
     if (scripts && (scripts->type == LUA_TSTRING || scripts->type == LUA_TNUMBER) && !scripts->text.empty() &&

@@ -1,10 +1,10 @@
 #include "check/CheckData.h"
 
 #include "config/Settings.h"
+#include "core/ClampedInt.h"
 #include "world/TileType.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -14,7 +14,7 @@ namespace {
 int tileId(const ConfigValue& fields)
 {
     const ConfigValue* name = fields.find("name");
-    return name && (name->type == LUA_TSTRING || name->type == LUA_TNUMBER) ? std::atoi(name->text.c_str()) : 0;
+    return name && (name->type == LUA_TSTRING || name->type == LUA_TNUMBER) ? leadingInt(name->text.c_str()) : 0;
 }
 
 void checkTileImage(CheckData& data, const std::string& name, const ConfigValue& fields)
@@ -91,7 +91,7 @@ void checkRegion(CheckData& data)
     std::set<int> ids;
     for (const auto& entry : data.configs("tiles"))
         ids.insert(tileId(entry.second));
-    const std::vector<std::string> recordFields = {"type", "x", "y", "backtype"};
+    const SchemaType& recordSchema = mapRecordSchema();
     // The records in list order; the entries are sorted by their key's text.
     for (size_t position = 1; position <= records->entries.size(); ++position) {
         const std::string index = std::to_string(position);
@@ -101,12 +101,15 @@ void checkRegion(CheckData& data)
         const std::vector<std::string> keys = {"mapregion", "test", "tiles", index};
         const std::string what = "record " + index + " of map region `test`";
         for (const auto& [field, value] : record->entries) {
-            if (std::find(recordFields.begin(), recordFields.end(), field) == recordFields.end())
+            const SchemaField* known = schemaField(recordSchema, field);
+            if (!known)
                 data.report.about(keys, "`" + field + "`: unknown field of a map record" +
-                                            suggestion(field, recordFields, "the game ignores it."));
+                                            suggestion(field, fieldNames(recordSchema), "the game ignores it."));
             else if (!value.numeric)
                 data.report.about(keys, "`" + field + "` of " + what + " is " + value.described() +
                                             ", not a number; the game reads 0.");
+            else if (const std::string outside = rangeFinding(field, what, known->number, value); !outside.empty())
+                data.report.about(keys, outside);
         }
         const ConfigValue* typeValue = record->find("type");
         if (!typeValue)

@@ -5,10 +5,11 @@
 
 namespace {
 
+// A number of the frame grid as the game reads it, within its range.
 int integer(const ConfigValue& fields, const char* key)
 {
     const ConfigValue* value = fields.find(key);
-    return value ? value->asInt() : 0;
+    return value ? value->asInt(schemaField("entity", key)->number) : 0;
 }
 
 // The frame grid as the game reads it.

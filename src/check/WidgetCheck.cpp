@@ -151,9 +151,11 @@ void checkFont(CheckData& data, const std::string& name, const ConfigValue& fiel
     const std::string font = text(fields, "font");
     const int size = number(fields, "fontsize");
     const std::string what = "widget `" + name + "`";
-    if (size < 1 || size > 999) {
-        data.report.about({"widget", name, "fontsize"},
-                          "`fontsize` of " + what + " is " + std::to_string(size) + ", not 1 to 999; it shows no text.");
+    const NumberRule& sizes = schemaField("widget", "fontsize")->number;
+    if (!withinRange(sizes, size)) {
+        data.report.about({"widget", name, "fontsize"}, "`fontsize` of " + what + " is " + std::to_string(size) +
+                                                            ", not " + numberText(sizes.low) + " to " +
+                                                            numberText(sizes.high) + "; it shows no text.");
         return;
     }
     const std::string path = settings.fonts_path + font + ".ttf";

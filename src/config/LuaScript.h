@@ -14,14 +14,17 @@ extern "C" {
 #include <lualib.h>
 }
 
+#include "config/Schema.h"
 #include "config/StateLimits.h"
 
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using TextRecord = std::map<std::string, std::string>;
 using IntRecord = std::map<std::string, int>;
+using NumberRecord = std::map<std::string, double>;
 using IntListRecord = std::map<std::string, std::vector<int>>;
 using NumberListRecord = std::map<std::string, std::vector<double>>;
 
@@ -90,11 +93,24 @@ public:
     template <typename T>
     bool callFunction(std::string name, const char* const* args, int count, T* out);
 
-    // Config access: the contract with the config library.
+    // Config access: the contract with the config library. A number read for
+    // a field the schema limits (config/Schema.h) is taken within the field's
+    // range, NaN as the value the schema gives.
     template <typename T>
     bool get(std::string field, std::string name, std::string type, T* out)
     {
         const char* args[] = {field.c_str(), name.c_str(), type.c_str()};
+        if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, double>) {
+            if (const NumberRule* rule = readLimit(type, field)) {
+                double number = 0;
+                const bool read = callFunction("get", args, 3, &number);
+                if constexpr (std::is_same_v<T, int>)
+                    *out = limitedInt(*rule, number);
+                else
+                    *out = static_cast<T>(limitedNumber(*rule, number));
+                return read;
+            }
+        }
         return callFunction("get", args, 3, out);
     }
     bool loadConfig(const std::string& path);

@@ -2,7 +2,7 @@
 
 #include "config/LuaScript.h"
 #include "config/ScriptsFolder.h"
-#include "config/SettingRange.h"
+#include "config/Schema.h"
 #include "core/DataText.h"
 #include "core/Debug.h"
 
@@ -23,18 +23,19 @@ bool readGeneral(const char* key, T* out)
 // A value outside the working range is replaced by the shipped one, with a
 // message giving the value as the config has it.
 template <typename T>
-void readChecked(const SettingRange& range, T* out)
+void readChecked(const char* key, T* out)
 {
-    const bool read = readGeneral(range.key, out);
-    if (withinRange(range, read, static_cast<double>(*out)))
+    const NumberRule& range = settingRule(key);
+    const bool read = readGeneral(key, out);
+    if (read && withinRange(range, static_cast<double>(*out)))
         return;
     std::string given;
-    if (read && readGeneral(range.key, &given))
-        debugf(1, "Setting %s = %s is outside %g to %g%s; %g is used.\n", range.key, given.c_str(), range.low,
-               range.high, range.powerOfTwo ? " or not a power of two" : "", range.shipped);
+    if (read && readGeneral(key, &given))
+        debugf(1, "Setting %s = %s is outside %g to %g%s; %g is used.\n", key, given.c_str(), range.low, range.high,
+               range.powerOfTwo ? " or not a power of two" : "", range.instead);
     else
-        debugf(1, "Setting %s is missing or not a number; %g is used.\n", range.key, range.shipped);
-    *out = static_cast<T>(range.shipped);
+        debugf(1, "Setting %s is missing or not a number; %g is used.\n", key, range.instead);
+    *out = static_cast<T>(range.instead);
 }
 
 // A path or name cut at a NUL byte would name another file: it is refused
@@ -64,12 +65,13 @@ bool Settings::load()
         return false;
     }
 
-    readChecked(settingRanges::windowsWidth, &windows_width);
-    readChecked(settingRanges::windowsHeight, &windows_height);
-    readChecked(settingRanges::maximumFrameRate, &maximum_frame_rate);
-    readChecked(settingRanges::minimumFrameRate, &minimum_frame_rate);
+    readChecked("windows_width", &windows_width);
+    readChecked("windows_height", &windows_height);
+    readChecked("maximum_frame_rate", &maximum_frame_rate);
+    readChecked("minimum_frame_rate", &minimum_frame_rate);
     if (minimum_frame_rate > maximum_frame_rate) {
-        const float used = std::min(static_cast<float>(settingRanges::minimumFrameRate.shipped), maximum_frame_rate);
+        const float shipped = static_cast<float>(settingRule("minimum_frame_rate").instead);
+        const float used = std::min(shipped, maximum_frame_rate);
         debugf(1, "Setting minimum_frame_rate = %g is above maximum_frame_rate %g; %g is used.\n",
                static_cast<double>(minimum_frame_rate), static_cast<double>(maximum_frame_rate),
                static_cast<double>(used));
@@ -86,7 +88,7 @@ bool Settings::load()
         scripts_path.clear();
     }
     readGeneral("widgets_z", &widgets_z);
-    readChecked(settingRanges::mapTileSize, &map_tile_size);
+    readChecked("map_tile_size", &map_tile_size);
     readGeneral("map_default_tile", &map_default_tile);
     readGeneral("day_length", &day_length);
     readGeneral("action_interval", &action_interval);

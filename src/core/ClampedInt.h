@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdlib>
+
 // Converts a number to an int, truncating toward zero. Values outside
 // [-limit, limit] are clamped to it and NaN gives 0, where a plain cast would
 // be undefined.
@@ -25,4 +27,12 @@ inline int configInt(double value)
     if (value <= -2147483648.0)
         return -2147483647 - 1;
     return static_cast<int>(value);
+}
+
+// The int of a text's leading digits, after blanks and a sign, as atoi reads
+// it ("12abc" is 12, "1e3" is 1), clamped to the int range where atoi's
+// result would be undefined.
+inline int leadingInt(const char* text)
+{
+    return configInt(static_cast<double>(std::strtol(text, nullptr, 10)));
 }

@@ -1,5 +1,6 @@
 #include "interface/TextWidget.h"
 
+#include "config/Schema.h"
 #include "core/Debug.h"
 #include "graphics/ConfigColor.h"
 #include "graphics/Graphics.h"
@@ -99,9 +100,10 @@ void TextWidget::setFont(const std::string& newFontName, int newFontSize)
 {
     fontName = newFontName;
     fontSize = newFontSize;
-    if (fontSize < 1 || fontSize > 999) {
-        debug(3, "Widget " + configName + ": font size " + std::to_string(fontSize) +
-                     " is outside 1 to 999; its texts are not shown.\n");
+    const NumberRule& sizes = schemaField("widget", "fontsize")->number;
+    if (!withinRange(sizes, fontSize)) {
+        debug(3, "Widget " + configName + ": font size " + std::to_string(fontSize) + " is " + rangeText(sizes) +
+                     "; its texts are not shown.\n");
         fontSize = 0;
     }
 }

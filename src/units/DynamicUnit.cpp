@@ -236,8 +236,8 @@ void DynamicUnit::scaleStep(float* vx, float* vy) const
     if (under && under->passability == 0.0f) {
         // Stuck in impassable terrain: a quarter of the way towards the
         // nearest passable neighbour, the first of equally near ones.
-        int gx = static_cast<int>(x);
-        int gy = static_cast<int>(y);
+        int gx = clampedInt(x, MapView::limit);
+        int gy = clampedInt(y, MapView::limit);
         worldMap().screenToGrid(gx, gy);
         float best = 9000.0f;
         int bi = 1;

@@ -5,6 +5,7 @@
 #include "config/Settings.h"
 #include "graphics/Graphics.h"
 #include "config/LuaScript.h"
+#include "config/Schema.h"
 #include "world/Camera.h"
 #include "world/TileTable.h"
 
@@ -23,10 +24,11 @@ int gridValue(const RegionGrid& grid, int gx, int gy, int fallback)
     return cell == column->second.end() ? fallback : cell->second;
 }
 
-int recordValue(const IntRecord& record, const char* key, int fallback)
+// A number of a region record as the map takes it: within its field's range.
+int recordValue(const NumberRecord& record, const char* key, int fallback)
 {
     const auto found = record.find(key);
-    return found == record.end() ? fallback : found->second;
+    return found == record.end() ? fallback : limitedInt(schemaField(mapRecordSchema(), key)->number, found->second);
 }
 
 } // namespace
@@ -56,13 +58,12 @@ void Map::loadRegion(const std::string& name)
 {
     debug(5, "Loading region " + name + ".\n");
     LuaScript* config = LuaScript::instance();
-    std::vector<IntRecord> records;
+    std::vector<NumberRecord> records;
     config->get("tiles", name, "mapregion", &records);
-    for (const IntRecord& record : records) {
-        const auto type = record.find("type");
-        if (type == record.end())
+    for (const NumberRecord& record : records) {
+        if (!record.count("type"))
             continue;
-        const int tileId = type->second;
+        const int tileId = recordValue(record, "type", 0);
         const int gx = recordValue(record, "x", 0);
         const int gy = recordValue(record, "y", 0);
         groundTiles[gx][gy] = tileId;

@@ -1,10 +1,12 @@
 #include "world/TileTable.h"
 
+#include "core/ClampedInt.h"
 #include "core/DataText.h"
 #include "core/Debug.h"
 #include "config/Settings.h"
 #include "graphics/Graphics.h"
 #include "config/LuaScript.h"
+#include "config/Schema.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,16 +21,21 @@ const std::string* field(const TextRecord& record, const char* key)
     return found == record.end() ? nullptr : &found->second;
 }
 
+// An offset of the tile's square as its text gives it, within its range.
+float offset(const TextRecord& record, const char* key)
+{
+    const std::string* text = field(record, key);
+    return text ? static_cast<float>(limitedNumber(*readLimit("tiles", key), std::atof(text->c_str()))) : 0.0f;
+}
+
 // The record of one tile config, as it lies in the table before the atlas.
 TileType readTile(const TextRecord& record)
 {
     TileType tile;
     if (const std::string* name = field(record, "name"))
-        tile.id = std::atoi(name->c_str());
-    if (const std::string* offsetX = field(record, "offsetx"))
-        tile.x = static_cast<float>(std::atof(offsetX->c_str()));
-    if (const std::string* offsetY = field(record, "offsety"))
-        tile.y = static_cast<float>(std::atof(offsetY->c_str()));
+        tile.id = leadingInt(name->c_str());
+    tile.x = offset(record, "offsetx");
+    tile.y = offset(record, "offsety");
     tile.width = static_cast<float>(settings.map_tile_size);
     tile.height = static_cast<float>(settings.map_tile_size);
     if (const std::string* image = field(record, "image")) {

@@ -154,14 +154,14 @@ const BadData badData[] = {
          writeUnitScript(folder, "width = 32, height = 32, imagecols = 2147483647, imagerows = 2147483647",
                          "CreateUnit(2, 0, 0)\n");
      },
-     "3: Config blob: 2147483647 x 2147483647 frames of 32x32 pixels do not fit its 64x64 image (or are more than "
-     "4096); the unit has no frames.\n"},
+     "3: Config blob: 4096 x 4096 frames of 32x32 pixels do not fit its 64x64 image (or are more than 4096); the "
+     "unit has no frames.\n"},
     {"FrameGridOfHugeFrames",
      [](const GameFolder& folder) {
          writeUnitScript(folder, "width = 2147483647, height = 32, imagecols = 2, imagerows = 1",
                          "CreateUnit(2, 0, 0)\n");
      },
-     "3: Config blob: 2 x 1 frames of 2147483647x32 pixels do not fit its 64x64 image"},
+     "3: Config blob: 2 x 1 frames of 32767x32 pixels do not fit its 64x64 image"},
     // Every number a creature, a plant and a tile give is infinite or not a
     // number; the creature walks and the view moves over the tiles.
     {"NonFiniteUnitAndTileNumbers",

@@ -130,6 +130,35 @@ const BrokenData brokenData[] = {
      "colour.\n"
      "data/defs/zz.defs:5: `hp` of creature `wolf` is the text \"fifty\", not a number; the game reads 0.\n"
      "data/defs/zz.defs:5: creature `wolf` has no `animation`; it shows frame 0 whichever way it walks.\n"},
+    {"NumbersOutsideTheirRanges",
+     extraFile("entity = { wolf = { name = \"wolf\", meeting = 1/0, hp = -1e300,\n"
+               "  speed = 1e38, image = \"wolf.png\", width = 191, height = 191, imagecols = 4, imagerows = 1e9 } }\n"
+               "tiles = { [\"1\"] = { name = \"1\", image = \"terrain.png\", offsetx = 1e6, passability = -1 } }\n"
+               "mapregion = { test = { tiles = {\n"
+               "  { type = 1, x = 2^31, y = 0/0 },\n"
+               "} } }\n"
+               "widget = { fps = { type = 2, name = \"fps\", font = \"DejaVuSans\", fontsize = 11, x = -1/0,\n"
+               "  width = -5 } }\n"),
+     "data/defs/zz.defs:1: `hp` of creature `wolf` is the number -1e+300, outside -1000000000 to 1000000000; the game "
+     "uses -1000000000.\n"
+     "data/defs/zz.defs:1: `meeting` of creature `wolf` is the number inf, not a finite number; the game never picks "
+     "it.\n"
+     "data/defs/zz.defs:1: creature `wolf` has no `animation`; it shows frame 0 whichever way it walks.\n"
+     "data/defs/zz.defs:2: `imagerows` of creature `wolf` is the number 1000000000, outside 0 to 4096; the game uses "
+     "4096.\n"
+     "data/defs/zz.defs:2: `speed` of creature `wolf` is the number 1e+38, outside -100000 to 100000; the game uses "
+     "100000.\n"
+     "data/defs/zz.defs:2: 4 x 4096 frames of 191x191 pixels of unit `wolf` do not fit its 1024x2048 image (or are "
+     "more than 4096); the unit has no frames.\n"
+     "data/defs/zz.defs:3: `offsetx` of tile `1` is the number 1000000, outside -32767 to 32767; the game uses 32767.\n"
+     "data/defs/zz.defs:3: `passability` of tile `1` is the number -1, outside 0 to 100; the game uses 0.\n"
+     "data/defs/zz.defs:5: `x` of record 1 of map region `test` is the number 2147483648, outside -1073741824 to "
+     "1073741824; the game uses 1073741824.\n"
+     "data/defs/zz.defs:5: `y` of record 1 of map region `test` is the number -nan, outside -1073741824 to "
+     "1073741824; the game uses 0.\n"
+     "data/defs/zz.defs:7: `x` of widget `fps` is the number -inf, outside -1000000 to 1000000; the game uses "
+     "-1000000.\n"
+     "data/defs/zz.defs:8: `width` of widget `fps` is the number -5, outside 0 to 32767; the game uses 0.\n"},
     {"Images",
      [](const GameFolder& folder) {
          folder.writeImage("data/images/odd.png", 100, 64);
@@ -249,6 +278,15 @@ const BrokenData brokenData[] = {
      "data/defs/general.config:5: `windows_width` is the number 10, outside what the game works with; it uses 800.\n"
      "data/defs/general.config:8: `minimum_frame_rate` is above `maximum_frame_rate`; the game uses the lower of 30 "
      "and `maximum_frame_rate`.\n"},
+    {"LimitedSettingsOutsideTheirRanges",
+     editedSettings({{"widgets_z = 5", "widgets_z = 0/0"}, {"day_length = 18", "day_length = 1/0"},
+                     {"max_spawn = 12", "max_spawn = -3"}}),
+     "data/defs/general.config:14: `widgets_z` of general settings config `general` is the number -nan, outside "
+     "-1000000 to 1000000; the game uses 0.\n"
+     "data/defs/general.config:17: `day_length` of general settings config `general` is the number inf, outside 0 to "
+     "1000000; the game uses 1000000.\n"
+     "data/defs/general.config:19: `max_spawn` of general settings config `general` is the number -3, outside 0 to "
+     "1000000; the game uses 0.\n"},
     {"ScriptsPathAmongTheConfigs", editedSettings({{"scripts_path = \"\"", "scripts_path = \"./data/defs/../defs/\""}}),
      "data/defs/general.config:12: `scripts_path` is a config folder or lies inside one, where files are data; the game "
      "runs its start-up script from data/scripts/.\n"},

@@ -163,6 +163,17 @@ TEST_F(MapTest, RegionFillsTheGrids)
     EXPECT_TRUE(other.groundGrid().empty());
 }
 
+TEST_F(MapTest, RegionRecordsTakeTheirNumbersWithinRange)
+{
+    folder.write("defs/far.lua", "mapregion = { far = { tiles = { { type = 0/0, x = 1/0, y = -1e300 },\n"
+                                 "  { type = 5, x = 2^31, y = 3.9 }, { type = 1e300, x = -2^40 } } } }\n");
+    config()->loadConfig("defs/far.lua");
+    printed([&] { map.loadRegion("far"); });
+    const int far = 1 << 30;
+    const RegionGrid ground = {{-far, {{0, 2147483647}}}, {far, {{-far, 0}, {3, 5}}}};
+    EXPECT_EQ(map.groundGrid(), ground);
+}
+
 TEST_F(MapTest, CellsCopyTheirTilesFromTheRegion)
 {
     map.loadRegion("test");

@@ -94,6 +94,21 @@ TEST_F(TileTableTest, NamesConvertByTheirLeadingDigits)
     EXPECT_EQ(table.find(0).id, 0);
 }
 
+TEST_F(TileTableTest, NumbersBeyondTheirRangeTakeTheNearerBound)
+{
+    writeTiles(R"(a = { name = "99999999999", offsetx = 1/0, offsety = 0/0 },
+                  b = { name = "-99999999999", offsetx = -1e300, offsety = "12.5" },)");
+    TileTable table;
+    load(table);
+    ASSERT_EQ(table.count, 3);
+    EXPECT_EQ(table.tiles[0].id, -2147483647 - 1);
+    EXPECT_EQ(table.tiles[0].x, -32767.0f);
+    EXPECT_EQ(table.tiles[0].y, 12.5f);
+    EXPECT_EQ(table.tiles[2].id, 2147483647);
+    EXPECT_EQ(table.tiles[2].x, 32767.0f);
+    EXPECT_EQ(table.tiles[2].y, 0.0f) << "NaN";
+}
+
 TEST_F(TileTableTest, MissingIdsGiveTheLowestRecordWithAMessage)
 {
     writeTiles(R"(["2"] = { name = "2", image = "ground.bmp" }, ["5"] = { name = "5", image = "ground.bmp" },)");
