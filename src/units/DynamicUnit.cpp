@@ -10,6 +10,7 @@
 #include "world/WorldEvents.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -199,9 +200,10 @@ int DynamicUnit::walkingFrame() const
     // Whole strides in 64 bits: neither a distance beyond the int range nor a
     // first frame near its end may overflow; a distance that is not a number
     // counts none, and a frame past the ints is past every frame set.
-    const double strides = std::trunc(std::trunc(static_cast<double>(walked)) / strideLength);
-    const long long whole = strides >= 0.0 && strides < 9.0e18 ? static_cast<long long>(strides) : 0;
-    return clampedInt(static_cast<double>(direction->first) + static_cast<double>(whole % direction->count));
+    const long long strides =
+        walked >= 0.0f && walked < 9.0e18f ? static_cast<long long>(walked) / static_cast<long long>(strideLength) : 0;
+    const long long shown = direction->first + strides % direction->count;
+    return static_cast<int>(std::clamp<long long>(shown, INT_MIN, INT_MAX));
 }
 
 void DynamicUnit::move(int dx, int dy, const int* elapsedMs)
