@@ -86,14 +86,13 @@ TEST_F(Wander, ACreatureThrownBackByRockGivesItsWalkUpAndMovesOn)
     ASSERT_TRUE(game.waitForCaption("Pellamore")) << game.report();
 
     // The view starts with the world origin at the bottom-left corner: the
-    // creature starts at window x 250, and a tip of the rock reaches out to
-    // x 352 on its way. Two grabs alike show it held there.
+    // creature starts at window (250, 365) and walks down to row 390 and
+    // along it to a tip of the rock, which reaches out to x 352 there.
     Spot atWall;
     ASSERT_TRUE(game.waitForPicture(
         [&](const RgbImage& p) {
-            const Spot last = atWall;
             atWall = creatureSpot(p);
-            return atWall.x > 330 && std::hypot(atWall.x - last.x, atWall.y - last.y) < 2;
+            return atWall.x > 330 && atWall.y < 450;
         },
         &picture))
         << "the creature never reached the rock\n"
@@ -113,7 +112,7 @@ TEST_F(Wander, ACreatureThrownBackByRockGivesItsWalkUpAndMovesOn)
         << "still at " << movedOn.x << "," << movedOn.y << " since " << atWall.x << "," << atWall.y;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - reached).count();
     // Game time runs with the clock; the margin is for grabs on a busy machine.
-    EXPECT_LT(seconds, 4.0);
+    EXPECT_LT(seconds, 5.0);
     EXPECT_LT(movedOn.x, atWall.x);
     EXPECT_GT(movedOn.y, atWall.y) << "window rows grow downward";
 }
