@@ -57,6 +57,12 @@ void flipRows(unsigned char* pixels, int rowBytes, int height)
     }
 }
 
+void makeOpaque(unsigned char* pixels, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        pixels[i * 4 + 3] = 255;
+}
+
 namespace {
 
 void pngError(png_structp png, png_const_charp message)

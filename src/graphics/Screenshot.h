@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdio>
 
 // The screenshot files: the names of the series screenshot001.png to
@@ -20,6 +21,9 @@ std::FILE* createNewFile(const char* path);
 
 // Turns rows of rowBytes upside down in place; an odd middle row stays.
 void flipRows(unsigned char* pixels, int rowBytes, int height);
+
+// Sets the alpha of count RGBA pixels to 255.
+void makeOpaque(unsigned char* pixels, std::size_t count);
 
 // Writes the surface as a PNG image into file, which it closes. Returns 0 on
 // success, -1 on failure, after a message on standard error and the removal

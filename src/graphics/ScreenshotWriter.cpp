@@ -10,6 +10,10 @@ namespace {
 
 void encodeFrame(const std::string& path, std::FILE* file, std::vector<unsigned char>& pixels, int width, int height)
 {
+    // The frame buffer's alpha is what blending left behind (about 0.75 under
+    // the night's shade), not what the window shows: a viewer would lay the
+    // picture washed out over its own background.
+    makeOpaque(pixels.data(), pixels.size() / 4);
     SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(pixels.data(), width, height, 32, width * 4, 0x000000FF,
                                                     0x0000FF00, 0x00FF0000, 0xFF000000);
     if (!surface) {

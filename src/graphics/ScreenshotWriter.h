@@ -17,7 +17,8 @@ public:
     ScreenshotWriter(const ScreenshotWriter&) = delete;
     ScreenshotWriter& operator=(const ScreenshotWriter&) = delete;
 
-    // Takes the pixels (RGBA rows, the top row first) and the open file.
+    // Takes the pixels (RGBA rows, the top row first) and the open file; the
+    // file is opaque whatever alpha the pixels have.
     void write(std::string path, std::FILE* file, std::vector<unsigned char> pixels, int width, int height);
     // Returns once every file handed over is written (or has failed).
     void finish();

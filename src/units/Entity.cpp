@@ -14,6 +14,11 @@ int stepToward(float distance)
     return distance < 0 ? -1 : 1;
 }
 
+float length(float dx, float dy)
+{
+    return std::sqrt(dx * dx + dy * dy);
+}
+
 } // namespace
 
 void Entity::update(const int* elapsedMs)
@@ -59,6 +64,7 @@ void Entity::setMoveTarget(float tx, float ty)
     targetX = tx;
     targetY = ty;
     hasMoveTarget = true;
+    progress.start(distanceToMoveTarget());
 }
 
 void Entity::walkStep(const int* elapsedMs)
@@ -69,8 +75,20 @@ void Entity::walkStep(const int* elapsedMs)
     }
     const int dx = stepToward(targetX - x);
     const int dy = stepToward(targetY - y);
-    if (dx == 0 && dy == 0)
+    if (dx == 0 && dy == 0) {
         hasMoveTarget = false;
-    else
-        move(dx, dy, elapsedMs);
+        return;
+    }
+    const float fromX = x;
+    const float fromY = y;
+    move(dx, dy, elapsedMs);
+    // Thrown back by a rock again and again, the creature would never reach
+    // its target and never take another.
+    if (progress.stalled(distanceToMoveTarget(), length(x - fromX, y - fromY), *elapsedMs))
+        hasMoveTarget = false;
+}
+
+float Entity::distanceToMoveTarget() const
+{
+    return length(targetX - x, targetY - y);
 }

@@ -1,6 +1,6 @@
 // The real game steered by keys through the X server: the camera follows the
-// walking player, F12 saves the shown frame as the next free screenshot and
-// Esc ends the game.
+// walking player, F12 saves the shown frame as the next free screenshot,
+// opaque at night too, and Esc ends the game.
 #include "Colour.h"
 #include "GameFolder.h"
 #include "GameProcess.h"
@@ -36,9 +36,10 @@ const char* const unitScript = "LoadAllConfigs('units')\n"
                                "SetCameraTarget(CreateUnit(1, 0, 0))\n"
                                "CreateUnit(3, 150, 0)\n";
 
-void writeGame(const GameFolder& folder)
+// Settings as in GameFolder::writeMinimalGame.
+void writeGame(const GameFolder& folder, const std::string& settings = "")
 {
-    folder.writeMinimalGame();
+    folder.writeMinimalGame(settings);
     folder.writeImage("data/images/player.png", 128, 64, playerColour);
     folder.writeImage("data/images/plant.png", 128, 64, plantColour);
     folder.writeTileImage("data/images/ground.png", 64, groundColour);
@@ -61,17 +62,34 @@ double plantColumn(const RgbImage& picture)
     return count ? sum / count : -1;
 }
 
-bool readRgba(const std::string& path, std::vector<unsigned char>* pixels, int* width, int* height)
+// A PNG file read back as rows of red, green, blue and alpha bytes.
+struct RgbaFile {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> pixels;
+
+    const unsigned char* at(int x, int y) const { return &pixels[(static_cast<std::size_t>(y) * width + x) * 4]; }
+};
+
+bool readRgba(const std::string& path, RgbaFile* file)
 {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, path.c_str()))
         return false;
     image.format = PNG_FORMAT_RGBA;
-    pixels->resize(PNG_IMAGE_SIZE(image));
-    *width = static_cast<int>(image.width);
-    *height = static_cast<int>(image.height);
-    return png_image_finish_read(&image, nullptr, pixels->data(), 0, nullptr) != 0;
+    file->pixels.resize(PNG_IMAGE_SIZE(image));
+    file->width = static_cast<int>(image.width);
+    file->height = static_cast<int>(image.height);
+    return png_image_finish_read(&image, nullptr, file->pixels.data(), 0, nullptr) != 0;
+}
+
+int seeThroughPixels(const RgbaFile& file)
+{
+    int count = 0;
+    for (std::size_t i = 3; i < file.pixels.size(); i += 4)
+        count += file.pixels[i] != 255;
+    return count;
 }
 
 // The game of writeGame, started by each test and ended with Esc.
@@ -91,6 +109,19 @@ protected:
         ASSERT_TRUE(sendKeys(game, "key", "Escape"));
         ASSERT_TRUE(game.waitForExit()) << game.report();
         EXPECT_EQ(game.exitCode(), 0) << game.report();
+    }
+
+    // Presses F12 and waits until the game has written the screenshot, which
+    // must be opaque whatever the frame buffer's alpha: a viewer shows it as
+    // the window looked.
+    void saveScreenshot(const std::string& name, RgbaFile* shot)
+    {
+        ASSERT_TRUE(sendKeys(game, "key", "F12"));
+        bool read = false;
+        for (int tries = 0; tries < 100 && !(read = readRgba(folder.path() + "/" + name, shot)); ++tries)
+            ASSERT_TRUE(game.keepsRunningFor(100)) << game.report();
+        ASSERT_TRUE(read) << "no complete " << name << "\n" << game.report();
+        EXPECT_EQ(seeThroughPixels(*shot), 0) << "pixels not opaque in " << name;
     }
 
     GameFolder folder;
@@ -127,26 +158,20 @@ TEST_F(LifeKeys, F12SavesTheShownFrameAsTheNextFreeScreenshot)
     folder.write("screenshot001.png", "kept");
     ASSERT_NO_FATAL_FAILURE(startGame());
     waitBeforeKeys();
-    ASSERT_TRUE(sendKeys(game, "key", "F12"));
-    const std::string shot = folder.path() + "/screenshot002.png";
-    std::vector<unsigned char> pixels;
-    int width = 0;
-    int height = 0;
-    for (int tries = 0; tries < 100 && !readRgba(shot, &pixels, &width, &height); ++tries)
-        ASSERT_TRUE(game.keepsRunningFor(100)) << game.report();
-    ASSERT_FALSE(pixels.empty()) << "no complete screenshot002.png\n" << game.report();
+    RgbaFile shot;
+    ASSERT_NO_FATAL_FAILURE(saveScreenshot("screenshot002.png", &shot));
     // The grab is retried: without a window manager the windows of games
     // run side by side overlap, and one on top spoils a grab.
     int differing = -1;
     RgbImage shown;
     EXPECT_TRUE(game.waitForPicture(
         [&](const RgbImage& picture) {
-            if (picture.width != width || picture.height != height)
+            if (picture.width != shot.width || picture.height != shot.height)
                 return false;
             differing = 0;
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x) {
-                    const unsigned char* file = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+            for (int y = 0; y < shot.height; ++y)
+                for (int x = 0; x < shot.width; ++x) {
+                    const unsigned char* file = shot.at(x, y);
                     differing += !near(picture.at(x, y), {file[0], file[1], file[2]});
                 }
             return differing == 0;
@@ -157,6 +182,29 @@ TEST_F(LifeKeys, F12SavesTheShownFrameAsTheNextFreeScreenshot)
     ASSERT_NO_FATAL_FAILURE(exitWithEscape());
     std::ifstream kept(folder.path() + "/screenshot001.png");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+}
+
+// Under the night's shade blending leaves the frame buffer's alpha at about
+// 0.75; the file is opaque all the same, and as dark as the window. A day of
+// ten seconds, begun at 10 o'clock, reaches midnight after five.
+TEST_F(LifeKeys, AScreenshotAtNightIsOpaqueAndDark)
+{
+    writeGame(folder, "day_length = 1,\n");
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    waitBeforeKeys();
+    // Ground left of the player in the middle of the window.
+    const int groundX = 300;
+    const int groundY = 300;
+    const Colour midnightGround = {20, 80, 20};
+    RgbImage night;
+    ASSERT_TRUE(game.waitForPicture([&](const RgbImage& p) { return near(p.at(groundX, groundY), midnightGround); },
+                                    &night))
+        << game.report();
+    RgbaFile shot;
+    ASSERT_NO_FATAL_FAILURE(saveScreenshot("screenshot001.png", &shot));
+    const unsigned char* ground = shot.at(groundX, groundY);
+    EXPECT_LT(ground[1], 140) << "the night's shade";
+    ASSERT_NO_FATAL_FAILURE(exitWithEscape());
 }
 
 // Removing the working folder under the running game makes every file

@@ -128,21 +128,88 @@ TEST_F(MovementTest, AWalkEndsInsideTheDeadZoneAndIsNeverRedirected)
     EXPECT_EQ(facing(*walker), "right");
 }
 
-TEST_F(MovementTest, AWalkIntoImpassableGroundNeverEnds)
+// Thrown back by a wall again and again, a creature comes no closer to a
+// target behind it: the walk ends after a second of game time, however that
+// time is cut into steps, and the next periodic action (every 500 ms here)
+// picks a new target.
+TEST_F(MovementTest, AWalkThatGetsNowhereEndsAfterASecondOfGameTime)
 {
-    fillCells(3, 1);
-    setCell(1, 0, 0);
-    auto* walker = makeAs<Entity>(2, 30, 16);
-    ASSERT_NE(walker, nullptr);
-    walker->setMoveTarget(100, 16);
-    for (int i = 0; i < 50; ++i) {
-        const int elapsed = 20;
-        walker->walkStep(&elapsed);
-        EXPECT_LT(walker->x, 32.0f);
+    for (const int elapsed : {20, 100}) {
+        // Two columns of rock from x = 32 on: the cells of (1, 0) and (1, -1).
+        fillCells(3, 1);
+        for (int gy = -3; gy <= 3; ++gy) {
+            setCell(gy + 1, gy, 0);
+            setCell(gy + 2, gy, 0);
+        }
+        auto* walker = makeAs<Entity>(2, 30, 16);
+        ASSERT_NE(walker, nullptr);
+        walker->setMoveTarget(100, 16);
+        int time = 0;
+        while (walker->walking() && time < 5000) {
+            step(elapsed);
+            time += elapsed;
+            ASSERT_LT(walker->x, 32.0f) << elapsed << " ms steps";
+        }
+        EXPECT_GE(time, 1000) << elapsed << " ms steps";
+        EXPECT_LE(time, 1200) << elapsed << " ms steps";
+        EXPECT_FLOAT_EQ(walker->moveTargetX(), 100);
+        while (!walker->walking() && time < 5000) {
+            step(elapsed);
+            time += elapsed;
+        }
+        EXPECT_LE(time, 1500) << "a new target at the next action, " << elapsed << " ms steps";
+        EXPECT_NE(walker->moveTargetX(), 100);
+        unitManager().removeAll();
+        MapTestPeer::cells(worldMap()).clear();
     }
-    EXPECT_TRUE(walker->walking());
-    walker->setMoveTarget(-100, 16);
-    EXPECT_FLOAT_EQ(walker->moveTargetX(), 100);
+}
+
+// Walks that come closer, however slowly, last until the creature is there.
+TEST_F(MovementTest, AFreeWalkEndsOnlyWhereItLeads)
+{
+    struct Case {
+        const char* what;
+        float ground; // every cell; none without cells
+        float fed;
+        float targetX;
+        float targetY;
+    };
+    const Case cases[] = {
+        {"across open ground", -1, 100, 150, 16},
+        {"diagonally, then along an axis", -1, 100, 120, -60},
+        {"through ground of passability 0.1", 0.1f, 100, 20, 21},
+        {"starving: 1 pixel a second", -1, 1, 4, 16},
+        {"starving in deep ground", 0.1f, 1, 3, 16},
+    };
+    for (const Case& c : cases) {
+        if (c.ground >= 0)
+            fillCells(6, c.ground);
+        auto* walker = makeAs<Entity>(2, 0, 16);
+        ASSERT_NE(walker, nullptr);
+        walker->setParam("fed", c.fed);
+        walker->setMoveTarget(c.targetX, c.targetY);
+        const int elapsed = 20;
+        for (int i = 0; i < 1000000 && walker->walking(); ++i)
+            walker->walkStep(&elapsed);
+        EXPECT_LT(std::fabs(walker->x - c.targetX), 2) << c.what;
+        EXPECT_LT(std::fabs(walker->y - c.targetY), 2) << c.what;
+        unitManager().removeAll();
+        MapTestPeer::cells(worldMap()).clear();
+    }
+}
+
+// A creature without speed never moves, and keeps its target as designed.
+TEST_F(MovementTest, AWalkerThatCannotMoveKeepsItsTarget)
+{
+    auto* walker = makeAs<Entity>(2, 0, 16);
+    ASSERT_NE(walker, nullptr);
+    walker->setParam("speed", 0);
+    walker->setMoveTarget(150, 16);
+    const int elapsed = 20;
+    for (int i = 0; i < 500; ++i)
+        walker->walkStep(&elapsed);
+    EXPECT_TRUE(walker->walking()) << "ten seconds on the spot";
+    EXPECT_EQ(walker->x, 0.0f);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "graphics/Graphics.h"
 #include "graphics/Screenshot.h"
+#include "graphics/Sprite.h"
 
 #include <GL/gl.h>
 #include <SDL_image.h>
@@ -121,22 +122,29 @@ TEST(ScreenshotFiles, APngWriteErrorIsReportedAndLeavesNoFile)
 }
 
 // The frame drawn after the request is saved with the window's top-left
-// pixel first.
-TEST(ScreenshotFiles, TheNextFrameDrawnIsSavedTopRowFirst)
+// pixel first, and opaque, as the window shows it: the background is cleared
+// with alpha 0, and blending leaves alpha 0.75 under the night's shade.
+TEST(ScreenshotFiles, TheNextFrameDrawnIsSavedTopRowFirstAndOpaque)
 {
     ScratchFolder folder;
     openTestWindow();
     Graphics& graphics = Graphics::instance();
     touch("screenshot001.png", "kept");
     ASSERT_TRUE(graphics.takeScreenshot());
+    // The shade of midnight over the right half of the window.
+    Sprite* shade = graphics.createRectSprite(400, 0, 4.0f, 400, 600);
+    *shade->color = {0, 0, 0, 128};
     graphics.beginFrame();
     glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 600 - 10, 10, 10);
     glClearColor(1, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    for (const int left : {0, 790}) {
+        glScissor(left, 600 - 10, 10, 10);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.25f, 0.43f, 0.0f, -1.0f);
     graphics.endFrame();
+    graphics.destroySprite(shade);
     graphics.finishScreenshots();
 
     EXPECT_EQ(contentOf("screenshot001.png"), "kept");
@@ -148,8 +156,14 @@ TEST(ScreenshotFiles, TheNextFrameDrawnIsSavedTopRowFirst)
     const auto* bytes = static_cast<const unsigned char*>(shot->pixels);
     EXPECT_EQ(bytes[0], 255);
     EXPECT_EQ(bytes[1], 0);
+    EXPECT_NEAR(bytes[799 * 4], 127, 1) << "red under the shade";
     const unsigned char* lastRow = bytes + 599 * shot->pitch;
     EXPECT_EQ(lastRow[0], 64) << "the background, about 0.25 of 255";
+    int seeThrough = 0;
+    for (int y = 0; y < shot->h; ++y)
+        for (int x = 0; x < shot->w; ++x)
+            seeThrough += bytes[y * shot->pitch + x * 4 + 3] != 255;
+    EXPECT_EQ(seeThrough, 0) << "pixels not opaque";
     SDL_FreeSurface(shot);
 
     // A request whose frame is never drawn leaves nothing behind.
