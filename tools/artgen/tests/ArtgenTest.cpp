@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <optional>
 #include <set>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -128,7 +130,8 @@ TEST(ArtFiles, TileImagesHavePowerOfTwoSizesAndTheDefaultImageIsOne)
 
 TEST(ArtCommittedImages, MatchWhatTheGeneratorDraws)
 {
-    const std::string scratch = ::testing::TempDir() + "artgen-drawn.png";
+    // Named after the process: test runs of two builds may share the folder.
+    const std::string scratch = ::testing::TempDir() + "artgen-drawn-" + std::to_string(getpid()) + ".png";
     for (const ImageFile& file : imageFiles()) {
         SCOPED_TRACE(file.name);
         // Through a file of its own, so that both sides are quantised alike.
