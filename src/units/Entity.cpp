@@ -14,11 +14,6 @@ int stepToward(float distance)
     return distance < 0 ? -1 : 1;
 }
 
-float length(float dx, float dy)
-{
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 } // namespace
 
 void Entity::update(const int* elapsedMs)
@@ -64,7 +59,7 @@ void Entity::setMoveTarget(float tx, float ty)
     targetX = tx;
     targetY = ty;
     hasMoveTarget = true;
-    progress.start(distanceToMoveTarget());
+    progress.start(distanceToMoveTarget(), distanceWalked());
 }
 
 void Entity::walkStep(const int* elapsedMs)
@@ -79,16 +74,14 @@ void Entity::walkStep(const int* elapsedMs)
         hasMoveTarget = false;
         return;
     }
-    const float fromX = x;
-    const float fromY = y;
     move(dx, dy, elapsedMs);
     // Thrown back by a rock again and again, the creature would never reach
     // its target and never take another.
-    if (progress.stalled(distanceToMoveTarget(), length(x - fromX, y - fromY), *elapsedMs))
+    if (progress.stalled(distanceWalked(), *elapsedMs, [this] { return distanceToMoveTarget(); }))
         hasMoveTarget = false;
 }
 
 float Entity::distanceToMoveTarget() const
 {
-    return length(targetX - x, targetY - y);
+    return std::sqrt((targetX - x) * (targetX - x) + (targetY - y) * (targetY - y));
 }

@@ -151,13 +151,13 @@ TEST_F(MovementTest, AWalkThatGetsNowhereEndsAfterASecondOfGameTime)
             ASSERT_LT(walker->x, 32.0f) << elapsed << " ms steps";
         }
         EXPECT_GE(time, 1000) << elapsed << " ms steps";
-        EXPECT_LE(time, 1200) << elapsed << " ms steps";
+        EXPECT_LE(time, 1500) << "checked four times a second, " << elapsed << " ms steps";
         EXPECT_FLOAT_EQ(walker->moveTargetX(), 100);
         while (!walker->walking() && time < 5000) {
             step(elapsed);
             time += elapsed;
         }
-        EXPECT_LE(time, 1500) << "a new target at the next action, " << elapsed << " ms steps";
+        EXPECT_LE(time, 2000) << "a new target at the next action, " << elapsed << " ms steps";
         EXPECT_NE(walker->moveTargetX(), 100);
         unitManager().removeAll();
         MapTestPeer::cells(worldMap()).clear();
