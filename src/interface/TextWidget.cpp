@@ -1,8 +1,8 @@
 #include "interface/TextWidget.h"
 
-#include "core/Debug.h"
 #include "graphics/ConfigColor.h"
 #include "graphics/Graphics.h"
+#include "interface/FontSize.h"
 #include "interface/NumberText.h"
 
 #include <cmath>
@@ -98,12 +98,7 @@ void TextWidget::toggle()
 void TextWidget::setFont(const std::string& newFontName, int newFontSize)
 {
     fontName = newFontName;
-    fontSize = newFontSize;
-    if (fontSize < 1 || fontSize > 999) {
-        debug(3, "Widget " + configName + ": font size " + std::to_string(fontSize) +
-                     " is outside 1 to 999; its texts are not shown.\n");
-        fontSize = 0;
-    }
+    fontSize = usableFontSize(newFontSize, "Widget " + configName);
 }
 
 void TextWidget::setColor(int red, int green, int blue)
