@@ -89,6 +89,8 @@ const char* onlyConfigRead(const std::string& type)
         return "general";
     if (type == "bindings")
         return "game";
+    if (type == "feedback")
+        return "game";
     if (type == "mapregion")
         return "test";
     return nullptr;

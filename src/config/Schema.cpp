@@ -39,6 +39,9 @@ constexpr NumberRule imageOffset = reals(-32767, 32767);
 constexpr NumberRule pixelSize = ints(0, 32767);
 constexpr NumberRule screenOffset = reals(-1e6, 1e6);
 constexpr NumberRule amount = reals(-1e9, 1e9); // hit points, damage, food
+constexpr NumberRule duration = ints(0, 1e9); // milliseconds
+// Outside it, the texts of that size are not shown.
+constexpr NumberRule fontSize{true, 1, 999, Outside::noText, 0, false};
 // A grid holds at most 4,096 frames, so neither of its sides more.
 constexpr NumberRule frameCount = ints(0, 4096);
 // Any finite weight; the config library never picks one that is not
@@ -100,7 +103,8 @@ std::vector<SchemaType> buildTypes()
         {"mapregion", "map region", {other("tiles", FieldKind::Table)}},
         {"entity", "creature",
          unitFields({number("damage", amount), number("speed", reals(-1e5, 1e5)),
-                     other("animation", FieldKind::Table), other("bloodcolor", FieldKind::Colour)})},
+                     other("animation", FieldKind::Table), other("bloodcolor", FieldKind::Colour),
+                     number("reach", reals(0, 1e6)), number("growth", reals(-100, 100))})},
         {"plant", "plant", unitFields({number("nutritive", amount)})},
         {"corpse", "corpse", unitFields({number("nutritive", amount)})},
         {"widget",
@@ -123,9 +127,10 @@ std::vector<SchemaType> buildTypes()
           number("texty", screenOffset, 2),
           number("textalign", anyInt, 2),
           other("font", T, 2),
-          number("fontsize", {true, 1, 999, Outside::noText, 0, false}, 2),
+          number("fontsize", fontSize, 2),
           other("fontcolor", FieldKind::Colour, 2),
           number("absentvalue", amount, 2),
+          number("minvalue", amount, 2),
           number("topimgx", imagePixel, 3),
           number("topimgy", imagePixel, 3),
           number("barx", screenOffset, 3),
@@ -134,6 +139,26 @@ std::vector<SchemaType> buildTypes()
           number("barheight", pixelSize, 3),
           other("source", T, 3),
           other("barcolor", FieldKind::Colour, 3)}},
+        {"feedback",
+         "feedback config",
+         {other("font", T),
+          number("fontsize", fontSize),
+          number("levelfontsize", fontSize),
+          other("hitcolor", FieldKind::Colour),
+          other("hurtcolor", FieldKind::Colour),
+          other("misscolor", FieldKind::Colour),
+          other("levelcolor", FieldKind::Colour),
+          other("shadowcolor", FieldKind::Colour),
+          number("textshow", duration),
+          number("textrise", screenOffset),
+          number("barwidth", pixelSize),
+          number("barheight", pixelSize),
+          other("barcolor", FieldKind::Colour),
+          other("barbackcolor", FieldKind::Colour),
+          number("barshow", duration),
+          number("fade", duration),
+          number("bary", screenOffset),
+          number("depth", reals(-1e6, 1e6))}},
     };
 }
 

@@ -68,6 +68,7 @@ void Blobbit::afterEvents()
 
 void Blobbit::onWorldEvent(const WorldEvent& event)
 {
+    world->feedback().onWorldEvent(event);
     if (event.kind != WorldEventKind::playerDeath || playerDied)
         return;
     playerDied = true;
@@ -88,6 +89,7 @@ void Blobbit::onWorldEvent(const WorldEvent& event)
 void Blobbit::update(int* elapsed)
 {
     unitManager().update(elapsed);
+    world->feedback().update(*elapsed);
     world->dayTime().update(elapsed);
     gameInterface().updateWidgets();
     world->spawner().step();

@@ -10,7 +10,8 @@ class Widget;
 // The game: starts its subsystems after the engine's start-up, advances the
 // world in each update step and draws it every frame. When the player's
 // creature has died, the widget "gameover" shows the kills and the days, and
-// a new game can be started in place of the old one.
+// a new game can be started in place of the old one. The world's events go on
+// to the game's feedback over the units.
 class Blobbit : public CEngine, private WorldListener {
 public:
     // Starts up, runs the main loop and returns the program's exit code.

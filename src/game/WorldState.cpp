@@ -27,6 +27,7 @@ bool WorldState::start(CEngine* engine)
     if (clockLabel)
         showName = [clockLabel](const std::string& name) { clockLabel->setText(name); };
     clock.start([] { unitManager().notifyNewDay(); }, showName);
+    unitFeedback.load();
     return true;
 }
 
@@ -34,6 +35,7 @@ WorldState::~WorldState()
 {
     // While this game is still current: what goes may look at its world.
     Player::setStatsToggle(previousStatsToggle);
+    unitFeedback.clear();
     units.removeAll();
     widgets.deleteWidgets();
     Graphics::instance().releaseWorldTables();

@@ -1,9 +1,8 @@
 #include "interface/TextWidget.h"
 
-#include "config/Schema.h"
-#include "core/Debug.h"
 #include "graphics/ConfigColor.h"
 #include "graphics/Graphics.h"
+#include "interface/FontSize.h"
 #include "interface/NumberText.h"
 
 #include <cmath>
@@ -99,13 +98,7 @@ void TextWidget::toggle()
 void TextWidget::setFont(const std::string& newFontName, int newFontSize)
 {
     fontName = newFontName;
-    fontSize = newFontSize;
-    const NumberRule& sizes = schemaField("widget", "fontsize")->number;
-    if (!withinRange(sizes, fontSize)) {
-        debug(3, "Widget " + configName + ": font size " + std::to_string(fontSize) + " is " + rangeText(sizes) +
-                     "; its texts are not shown.\n");
-        fontSize = 0;
-    }
+    fontSize = usableFontSize(newFontSize, "Widget " + configName);
 }
 
 void TextWidget::setColor(int red, int green, int blue)

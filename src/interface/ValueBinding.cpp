@@ -38,5 +38,7 @@ bool ValueBinding::read(float* value) const
     if (!stored && !absentValue)
         return false;
     *value = stored ? *stored : *absentValue;
+    if (floor && *value < *floor)
+        *value = *floor;
     return true;
 }

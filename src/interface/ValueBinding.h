@@ -16,6 +16,8 @@ public:
     // absent, a unit that lacks the parameter is bound too, and reads as that
     // value until the parameter appears.
     bool bind(unsigned unitId, const std::string& paramName, std::optional<float> whileAbsent = std::nullopt);
+    // Until the next bind, a value below lowest reads as lowest.
+    void limitBelow(float lowest) { floor = lowest; }
     // The value now; false while unbound, once the unit is gone, or once the
     // parameter is gone and no value stands in for it.
     bool read(float* value) const;
@@ -30,4 +32,5 @@ private:
     // comparing names in every update.
     std::optional<Param> known;
     std::optional<float> absentValue;
+    std::optional<float> floor;
 };

@@ -128,11 +128,16 @@ void Widget::addChild(Widget* child)
 
 bool Widget::bindValue(unsigned unitId, const std::string& paramName)
 {
-    if (value.bind(unitId, paramName))
-        return true;
-    // Asked only here, so that a widget bound as usual reads no more of its config.
+    // Asked only when binding, so that a widget that shows no value reads no
+    // more of its config, nor one bound as usual its "absentvalue".
     float whileAbsent = 0;
-    return read("absentvalue", &whileAbsent) && value.bind(unitId, paramName, whileAbsent);
+    if (!value.bind(unitId, paramName) &&
+        !(read("absentvalue", &whileAbsent) && value.bind(unitId, paramName, whileAbsent)))
+        return false;
+    float lowest = 0;
+    if (read("minvalue", &lowest))
+        value.limitBelow(lowest);
+    return true;
 }
 
 float Widget::drawDepth() const

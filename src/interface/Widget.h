@@ -48,7 +48,8 @@ public:
     // Shows the parameter of the unit from the next update on; false (and
     // the earlier binding kept) when the unit or the parameter is missing.
     // A widget whose config gives "absentvalue" also binds to a parameter the
-    // unit does not have yet, and shows that number until it appears.
+    // unit does not have yet, and shows that number until it appears; one
+    // that gives "minvalue" shows a lower value as that number.
     bool bindValue(unsigned unitId, const std::string& paramName);
 
     float drawDepth() const;

@@ -37,6 +37,9 @@ bool DynamicUnit::load(unsigned newId)
     setParam(Param::level, 1);
     readField("speed", &param(Param::speed));
     setParam(Param::days, 0);
+    float perLevel = 0;
+    if (readField("growth", &perLevel) && std::isfinite(perLevel))
+        growth = perLevel;
     return true;
 }
 
@@ -166,7 +169,8 @@ void DynamicUnit::levelUp(int count)
 {
     for (int i = 0; i < count; ++i) {
         const float level = param(Param::level) += 1.0f;
-        setScale(std::clamp(std::log(level) / std::log(40.0f), 0.35f, 1.3f));
+        const float grown = growth ? 0.35f + *growth * (level - 1.0f) : std::log(level) / std::log(40.0f);
+        setScale(std::clamp(grown, 0.35f, 1.3f));
         const float hpmax = param(Param::hpmax);
         const float previousHpmax = hpmax == 0.0f ? 1.0f : hpmax;
         const float previousExpmax = param(Param::expmax);

@@ -2,6 +2,7 @@
 
 #include "units/AnimatedUnit.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,10 @@ public:
     void act() override;
     // Leaves a corpse, rewards the target and marks the unit deleted.
     virtual void die();
-    // Raises the level count times; each level makes the unit bigger and tougher.
+    // Raises the level count times; each level makes the unit bigger and
+    // tougher. The scale grows by the definition field "growth" per level
+    // from 0.35 at level 1 or, without it, as ln(level) / ln(40); either way
+    // it stays within 0.35 to 1.3.
     virtual void levelUp(int count);
 
     // Hits the victim, which then fights this unit back.
@@ -61,6 +65,7 @@ protected:
     // The distance walked at which the next step is told to the world.
     float nextStride = strideLength;
     const DirectionFrames* direction = nullptr; // none until the unit walks
+    std::optional<float> growth;                // the scale gained per level
 
 private:
     // The step the ground allows: a pull out of impassable ground, or the

@@ -22,6 +22,15 @@ Player::Player()
     food.push_back("corpse");
 }
 
+bool Player::load(unsigned newId)
+{
+    if (!DynamicUnit::load(newId))
+        return false;
+    if (!readField("reach", &reach))
+        reach = 120.0f;
+    return true;
+}
+
 void Player::update(const int* elapsedMs)
 {
     DynamicUnit::update(elapsedMs);
@@ -49,7 +58,7 @@ void Player::die()
 
 void Player::attackNearest()
 {
-    Unit* nearest = unitManager().nearestOfKind(this, "entity", 120.0f);
+    Unit* nearest = unitManager().nearestOfKind(this, "entity", reach);
     if (!nearest)
         worldEvents().tell({WorldEventKind::attackMissed, unitId(), 0, 0, x, y});
     attack(nearest);

@@ -15,6 +15,8 @@ public:
 
     Player();
 
+    // Also reads the reach of its attack, the definition field "reach".
+    bool load(unsigned newId) override;
     void update(const int* elapsedMs) override;
     // Axis 0 is vertical (1 up), any other horizontal (1 right); the last
     // event on an axis wins.
@@ -23,7 +25,7 @@ public:
     // at "hp" 0 or below until eating brings it back.
     void die() override;
 
-    // Attacks the nearest creature within 120 times the scale.
+    // Attacks the nearest creature within the reach times the scale.
     void attackNearest();
     // Eats the nearest plant or corpse within 100 times the scale.
     void eatNearest();
@@ -36,4 +38,7 @@ public:
 private:
     int inputX = 0;
     int inputY = 0;
+    // Without "reach" in the definition: 120, so 42 pixels at the first
+    // level's scale of 0.35.
+    float reach = 120.0f;
 };

@@ -242,6 +242,19 @@ const BrokenData brokenData[] = {
      "does not load it again.\n"
      "data/defs/zz.defs:3: `children` of widget `loop` names `missing`, which is no widget config; the game adds an "
      "empty widget in its place.\n"},
+    {"FeedbackLook",
+     extraFile("feedback = {\n"
+               "  game = { fontsize = \"big\", textshwo = 1000,\n"
+               "          barcolor = { 300, 0, 0 } },\n"
+               "  hud = { fontsize = 10 },\n"
+               "}\n"),
+     "data/defs/zz.defs:2: `fontsize` of feedback config `game` is the text \"big\", not a number; the game reads "
+     "0.\n"
+     "data/defs/zz.defs:2: `textshwo`: unknown field of a feedback config; did you mean `textshow`? The game ignores "
+     "it.\n"
+     "data/defs/zz.defs:3: component 1 of `barcolor` of feedback config `game` is the number 300, outside 0 to 255; "
+     "the game uses 255.\n"
+     "data/defs/zz.defs:4: feedback config `hud` is never read; the game reads only `game`.\n"},
     {"WidgetChain100000Deep", extraFile(widgetChain("c", 100000, 1)),
      "data/defs/zz.defs:65: widget `c64` is 64 levels deep in the tree of `c1`; the game does not load its "
      "`children`.\n"},

@@ -61,10 +61,11 @@ bool showsTexts(const RgbImage& picture, const char* hp, const char* exp)
 }
 
 // The brute's blow of 100 times its satiation (99.9 after the blow's cost)
-// leaves the player's creature at -98.9 hit points, the last value read.
+// leaves the player's creature at -98.9 hit points, the last value read,
+// which the shipped panel shows as 0.
 bool showsLastValues(const RgbImage& picture)
 {
-    return showsTexts(picture, "HP -99/1", "Exp 20/200");
+    return showsTexts(picture, "HP 0/1", "Exp 20/200");
 }
 
 bool showsCorpse(const RgbImage& picture)

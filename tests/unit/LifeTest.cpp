@@ -47,6 +47,24 @@ TEST_F(LifeTest, ExperienceRaisesOneLevelPerStep)
         unit->levelUp(1);
         EXPECT_NEAR(unit->unitScale(), c.scale, 1e-4) << c.level;
     }
+    // A definition's "growth" adds that much per level from 0.35 instead,
+    // within the same bounds.
+    const struct {
+        const char* growth;
+        float level;
+        float scale;
+    } grown[] = {{"0.05", 2, 0.4f}, {"0.05", 10, 0.8f}, {"0.05", 21, 1.3f}, {"-1", 5, 0.35f}, {"0/0", 4, 0.35f}};
+    for (const auto& c : grown) {
+        defineLike("entity", "ut-grower", "ut-walker")["growth"] = c.growth;
+        pickOnly("entity", "ut-grower");
+        loadDefinitions();
+        auto* grower = makeAs(2);
+        ASSERT_NE(grower, nullptr);
+        grower->setParam("level", c.level - 1);
+        grower->levelUp(1);
+        EXPECT_NEAR(grower->unitScale(), c.scale, 1e-4) << c.growth << " at " << c.level;
+        unitManager().removeUnit(grower);
+    }
     const float level = unit->param("level");
     unit->levelUp(0);
     unit->levelUp(-2);

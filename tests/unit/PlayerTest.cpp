@@ -118,6 +118,20 @@ TEST_F(PlayerTest, AttackAndEatReachTheNearestWithinTheScaledReach)
     Unit* corpse = make(4, 0, 20);
     press('e');
     EXPECT_LT(corpse->param("hp"), 30);
+
+    // A definition's "reach" replaces the attack's 120: 105 pixels at 0.35.
+    unitManager().removeUnit(creature);
+    definition("entity", "ut-walker")["reach"] = "300";
+    loadDefinitions();
+    player = makeAs<Player>(1, 0, 16);
+    ASSERT_NE(player, nullptr);
+    for (const float distance : {104.0f, 106.0f}) {
+        Unit* far = make(2, distance, 16);
+        press(' ');
+        release(' ');
+        EXPECT_EQ(far->param("hp") < 50, distance < 105) << distance;
+        unitManager().removeUnit(far);
+    }
 }
 
 TEST_F(PlayerTest, TheStatsToggleRunsOnPressesWhileInstalled)

@@ -31,6 +31,9 @@ widget = {
              fontcolor = { 255, 0 } },
     bar = { type = 3, name = "bar", width = 120, height = 20, barwidth = 100, barheight = 8,
             font = "DejaVuSans", fontsize = 12, barcolor = { 10, 200, 30 } },
+    floored = { type = 3, name = "floored", width = 120, height = 20, barwidth = 100, barheight = 8,
+                font = "DejaVuSans", fontsize = 12, minvalue = 0 },
+    flooredtext = { type = 2, name = "flooredtext", font = "DejaVuSans", fontsize = 12, minvalue = -2 },
     huge = { type = 2, name = "huge", font = "DejaVuSans", fontsize = 1000 },
     garish = { type = 3, name = "garish", width = 120, height = 20, font = "DejaVuSans", fontsize = 12,
                fontcolor = { 256, -1, 1/0 }, barcolor = { -1e9, 128, 300 } },
@@ -232,6 +235,30 @@ TEST_F(WidgetsTest, ATextWidgetShowsItsBoundValueAsAWholeNumber)
     EXPECT_FLOAT_EQ(value->x, label->x + label->width);
     EXPECT_EQ(value->color->red, 255);
     EXPECT_EQ(value->color->green, 0);
+}
+
+TEST_F(WidgetsTest, AMinvalueBoundsTheValueShownFromBelow)
+{
+    auto* bar = dynamic_cast<BarWidget*>(load("floored"));
+    auto* text = dynamic_cast<TextWidget*>(load("flooredtext"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(text, nullptr);
+    Unit* unit = holder(0);
+    unit->setParam("max", 100);
+    ASSERT_TRUE(bar->bindValue(unit->unitId(), "v"));
+    ASSERT_TRUE(bar->bindMaximum(unit->unitId(), "max"));
+    ASSERT_TRUE(text->bindValue(unit->unitId(), "v"));
+    const struct {
+        float value;
+        const char* bar;
+        const char* text;
+    } cases[] = {{-6, "0/100", "-2"}, {-1.5f, "0/100", "-2"}, {30, "30/100", "30"}};
+    for (const auto& c : cases) {
+        unit->setParam("v", c.value);
+        widgets.updateWidgets();
+        EXPECT_EQ(bar->shownText(), c.bar) << c.value;
+        EXPECT_EQ(text->shownText(), c.text) << c.value;
+    }
 }
 
 TEST_F(WidgetsTest, AWideTextWidgetKeepsItsWidthAndAlignsRight)

@@ -23,7 +23,9 @@ TEST_F(WorldStateTest, ThreeGamesInARowEachStartAfreshAndLeaveNoTextures)
 {
     folder.write("panel.defs", "widget = { panel = { type = 1, name = \"panel\", width = 40, height = 20, "
                                "bgimage = \"ut-sheet.png\", children = { \"label\" } },\n"
-                               "  label = { type = 2, name = \"label\", font = \"DejaVuSans\", fontsize = 10 } }\n");
+                               "  label = { type = 2, name = \"label\", font = \"DejaVuSans\", fontsize = 10 } }\n"
+                               "feedback = { game = { font = \"DejaVuSans\", fontsize = 10, textshow = 1000,"
+                               " barwidth = 20, barheight = 3, barshow = 1000 } }\n");
     config()->loadConfig("panel.defs");
     settings.fonts_path = "/usr/share/fonts/truetype/dejavu/";
     UnitManager* const outer = &unitManager();
@@ -35,7 +37,7 @@ TEST_F(WorldStateTest, ThreeGamesInARowEachStartAfreshAndLeaveNoTextures)
             EXPECT_NE(&unitManager(), outer);
             EXPECT_EQ(unitManager().unitCount(), 0u);
             EXPECT_EQ(gameInterface().getWidgetByName("panel"), nullptr);
-            const Unit* player = make(1);
+            auto* player = dynamic_cast<Player*>(make(1));
             ASSERT_NE(player, nullptr);
             EXPECT_EQ(player->unitId(), 1u) << "ids start again at 1";
             make(2, 40, 0);
@@ -44,6 +46,11 @@ TEST_F(WorldStateTest, ThreeGamesInARowEachStartAfreshAndLeaveNoTextures)
             ASSERT_NE(panel, nullptr);
             EXPECT_EQ(panel->id(), 1u);
             ASSERT_TRUE(panel->childAt(0)->bindValue(player->unitId(), "hp"));
+            // A hit shows over the creature until its game goes.
+            world.feedback().load();
+            worldEvents().setListener(&world.feedback());
+            player->attackNearest();
+            EXPECT_EQ(world.feedback().bars().size(), 1u);
             for (int i = 0; i < 5; ++i) {
                 step(20);
                 gameInterface().updateWidgets();
