@@ -15,6 +15,17 @@
 
 #include <cstdlib>
 
+namespace {
+
+// Toggling flips a widget with its children; one already as wanted stays.
+void show(Widget* widget, bool shown)
+{
+    if (widget && widget->isVisible() != shown)
+        widget->toggle();
+}
+
+} // namespace
+
 int Blobbit::play()
 {
     init();
@@ -50,6 +61,24 @@ void Blobbit::additionalInit()
     if (clock)
         showName = [clock](const std::string& name) { clock->setText(name); };
     world->dayTime().start([] { unitManager().notifyNewDay(); }, showName);
+    preparePauseAndHelp();
+}
+
+void Blobbit::preparePauseAndHelp()
+{
+    pausedLabel = gameInterface().getWidgetByName("paused");
+    // Its word is the config's label, which shows from the first text on.
+    if (pausedLabel)
+        pausedLabel->setText("");
+    show(pausedLabel, false);
+    helpPanel = gameInterface().getWidgetByName("help");
+    if (Widget* keys = gameInterface().getWidgetByName("helpkeys")) {
+        std::string text;
+        for (const std::string& line : bindings().helpLines())
+            text += line + "\n";
+        keys->setText(text);
+    }
+    show(helpPanel, false);
 }
 
 void Blobbit::update(int* elapsed)
@@ -78,10 +107,28 @@ void Blobbit::onInput(int code, std::int16_t pressed)
     bindings().dispatch(code, pressed);
 }
 
+void Blobbit::onPause()
+{
+    show(pausedLabel, true);
+}
+
+void Blobbit::onResume()
+{
+    show(pausedLabel, false);
+}
+
+void Blobbit::toggleHelp()
+{
+    if (helpPanel)
+        helpPanel->toggle();
+}
+
 void Blobbit::onExit()
 {
     LuaScript::destroyInstance();
     // Their sprites hold textures, freed while the OpenGL context exists.
     fpsLabel = nullptr;
+    pausedLabel = nullptr;
+    helpPanel = nullptr;
     world.reset();
 }
