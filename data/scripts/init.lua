@@ -74,11 +74,15 @@ for _, code in ipairs({ 2, 3, 3, 2, 3, 2, 3, 2, 3, 2, 3 }) do
     CreateUnit(code, spot[1], spot[2])
 end
 
--- The interface: the frame rate, the part of the day and the player's
--- status panel, whose bars and numbers follow the player's creature.
+-- The interface: the frame rate, the part of the day, the label shown while
+-- the game is paused, the help panel that lists the keys (the game fills it
+-- and hides both) and the player's status panel, whose bars and numbers
+-- follow the player's creature.
 LoadWidget("fps")
 LoadWidget("time")
 LoadWidget("gameover")
+LoadWidget("paused")
+LoadWidget("help")
 local panel = WidgetChildren(LoadWidget("pstats"))
 for _, bar in ipairs({ { "hp", "hpmax" }, { "fed" }, { "exp", "expmax" } }) do
     BindWidget(panel[bar[1]], player, bar[1])

@@ -133,8 +133,11 @@ CEngine::Pass CEngine::runPass(PassSource& source)
 
     afterEvents();
     int elapsed = pass.elapsed;
-    for (int steps = clock.stepsFor(elapsed); steps > 0; --steps, ++pass.steps)
-        update(&elapsed);
+    // A paused pass takes no time from the clock and leaves its leftover as
+    // it was, but still counts as the last pass.
+    if (!paused)
+        for (int steps = clock.stepsFor(elapsed); steps > 0; --steps, ++pass.steps)
+            update(&elapsed);
     lastFrameTicks = now;
 
     frameRate.frameDrawn();
@@ -150,6 +153,26 @@ void CEngine::finishLoop()
     Graphics::instance().finishScreenshots();
     onExit();
     LuaScript::setFailuresEndTheProgram(true);
+}
+
+void CEngine::togglePause()
+{
+    paused = !paused;
+    if (paused)
+        onPause();
+    else
+        onResume();
+}
+
+void CEngine::toggleFullscreen()
+{
+    SDL_Surface* screen = Graphics::instance().screen();
+    // An earlier failure's text would be taken for the reason of this one.
+    SDL_ClearError();
+    if (screen && SDL_WM_ToggleFullScreen(screen))
+        return;
+    const char* reason = SDL_GetError();
+    debugf(3, "The window cannot switch between fullscreen and windowed%s%s.\n", *reason ? ": " : "", reason);
 }
 
 void CEngine::pumpEvents()

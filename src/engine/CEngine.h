@@ -29,6 +29,16 @@ public:
     // Asks for a new game in place of the one there is; a game decides
     // whether it takes the request.
     virtual void newGame() {}
+    // While paused, passes draw but run no update step, so nothing in the
+    // world moves on; the first pass after resuming measures its elapsed time
+    // from the last paused pass, not from before the pause.
+    void togglePause();
+    bool isPaused() const { return paused; }
+    // Switches the window between fullscreen and windowed; where the system
+    // cannot, a console message says so and the window stays as it was.
+    void toggleFullscreen();
+    // Shows or hides the game's help; nothing here.
+    virtual void toggleHelp() {}
 
     // The loop in parts, for a driver that runs the passes itself.
     void startLoop();
@@ -65,6 +75,8 @@ protected:
     virtual void onExit() {}
     virtual void onActivate() {}
     virtual void onDeactivate() {}
+    virtual void onPause() {}
+    virtual void onResume() {}
     // Every key and joystick event that yields an input code above 0.
     virtual void onInput(int /*code*/, std::int16_t /*pressed*/) {}
     // After a pass's events, before its update steps: where a request made by
@@ -78,6 +90,7 @@ private:
     std::uint32_t now = 0;
     std::uint32_t lastFrameTicks = 0;
     bool quitRequested = false;
+    bool paused = false;
     const char* currentCaption = nullptr;
     bool inactive = false;
     FrameRateWindow frameRate;

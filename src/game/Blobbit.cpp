@@ -13,6 +13,17 @@
 
 #include <cstdlib>
 
+namespace {
+
+// Toggling flips a widget with its children; one already as wanted stays.
+void show(Widget* widget, bool shown)
+{
+    if (widget && widget->isVisible() != shown)
+        widget->toggle();
+}
+
+} // namespace
+
 int Blobbit::play()
 {
     init();
@@ -32,6 +43,8 @@ void Blobbit::startGame()
 {
     // The old game goes first, so that the new one starts from nothing.
     fpsLabel = nullptr;
+    pausedLabel = nullptr;
+    helpPanel = nullptr;
     gameOverPanel = nullptr;
     playerDied = false;
     world.reset();
@@ -47,8 +60,8 @@ void Blobbit::startGame()
     // widgets there are.
     fpsLabel = gameInterface().getWidgetByName("fps");
     gameOverPanel = gameInterface().getWidgetByName("gameover");
-    if (gameOverPanel && gameOverPanel->isVisible())
-        gameOverPanel->toggle();
+    show(gameOverPanel, false);
+    preparePauseAndHelp();
 }
 
 void Blobbit::newGame()
@@ -82,8 +95,24 @@ void Blobbit::onWorldEvent(const WorldEvent& event)
     if (!key.empty())
         text += " Press " + key + " to play again.";
     gameOverPanel->setText(text);
-    if (!gameOverPanel->isVisible())
-        gameOverPanel->toggle();
+    show(gameOverPanel, true);
+}
+
+void Blobbit::preparePauseAndHelp()
+{
+    pausedLabel = gameInterface().getWidgetByName("paused");
+    // Its word is the config's label, which shows from the first text on.
+    if (pausedLabel)
+        pausedLabel->setText("");
+    show(pausedLabel, false);
+    helpPanel = gameInterface().getWidgetByName("help");
+    if (Widget* keys = gameInterface().getWidgetByName("helpkeys")) {
+        std::string text;
+        for (const std::string& line : bindings().helpLines())
+            text += line + "\n";
+        keys->setText(text);
+    }
+    show(helpPanel, false);
 }
 
 void Blobbit::update(int* elapsed)
@@ -113,11 +142,29 @@ void Blobbit::onInput(int code, std::int16_t pressed)
     bindings().dispatch(code, pressed);
 }
 
+void Blobbit::onPause()
+{
+    show(pausedLabel, true);
+}
+
+void Blobbit::onResume()
+{
+    show(pausedLabel, false);
+}
+
+void Blobbit::toggleHelp()
+{
+    if (helpPanel)
+        helpPanel->toggle();
+}
+
 void Blobbit::onExit()
 {
     LuaScript::destroyInstance();
     // Their sprites hold textures, freed while the OpenGL context exists.
     fpsLabel = nullptr;
     gameOverPanel = nullptr;
+    pausedLabel = nullptr;
+    helpPanel = nullptr;
     world.reset();
 }

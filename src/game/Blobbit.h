@@ -18,6 +18,8 @@ public:
     int play();
     // Taken only once the player's creature has died.
     void newGame() override;
+    // Shows or hides the help panel "help", whose text "helpkeys" lists the key bindings.
+    void toggleHelp() override;
 
 protected:
     void additionalInit() override;
@@ -26,16 +28,25 @@ protected:
     void onExit() override;
     void onInput(int code, std::int16_t pressed) override;
     void afterEvents() override;
+    void onPause() override;
+    void onResume() override;
 
 private:
     // A fresh world from the start-up script in place of the one there is.
     void startGame();
     void onWorldEvent(const WorldEvent& event) override;
+    // Finds the pause label and the help panel, fills the help with the key
+    // bindings and hides both.
+    void preparePauseAndHelp();
 
     // The game: made at start-up, destroyed by the exit hook.
     std::unique_ptr<WorldState> world;
     // The frame-rate label, if the start-up script loaded one; owned by the interface.
     Widget* fpsLabel = nullptr;
+    // Likewise the label shown while paused, the help panel and the message
+    // at the player's death.
+    Widget* pausedLabel = nullptr;
+    Widget* helpPanel = nullptr;
     Widget* gameOverPanel = nullptr;
     bool playerDied = false;
     bool newGameRequested = false;

@@ -31,6 +31,13 @@ void actAsPlayer(std::int16_t pressed, void (Player::*order)())
         (player->*order)();
 }
 
+// A press-only action of the game itself.
+void actAsGame(std::int16_t pressed, CEngine* game, void (CEngine::*operation)())
+{
+    if (pressed && game)
+        (game->*operation)();
+}
+
 // In the order a bound name is compared with them; the first match runs.
 const Action actions[] = {
     {"up", [](CEngine*, std::int16_t pressed) { steer(0, pressed); }},
@@ -40,21 +47,18 @@ const Action actions[] = {
     {"toggleinterface", [](CEngine*, std::int16_t pressed) { actAsPlayer(pressed, &Player::togglePlayerStats); }},
     {"attack", [](CEngine*, std::int16_t pressed) { actAsPlayer(pressed, &Player::attackNearest); }},
     {"eat", [](CEngine*, std::int16_t pressed) { actAsPlayer(pressed, &Player::eatNearest); }},
-    {"exit",
-     [](CEngine* game, std::int16_t pressed) {
-         if (pressed && game)
-             game->quit();
-     }},
+    {"pause", [](CEngine* game, std::int16_t pressed) { actAsGame(pressed, game, &CEngine::togglePause); }, true},
+    {"help", [](CEngine* game, std::int16_t pressed) { actAsGame(pressed, game, &CEngine::toggleHelp); }, true},
+    {"fullscreen", [](CEngine* game, std::int16_t pressed) { actAsGame(pressed, game, &CEngine::toggleFullscreen); },
+     true},
+    {"exit", [](CEngine* game, std::int16_t pressed) { actAsGame(pressed, game, &CEngine::quit); }, true},
     {"screenshot",
      [](CEngine*, std::int16_t pressed) {
          if (pressed)
              Graphics::instance().takeScreenshot();
-     }},
-    {"newgame",
-     [](CEngine* game, std::int16_t pressed) {
-         if (pressed && game)
-             game->newGame();
-     }},
+     },
+     true},
+    {"newgame", [](CEngine* game, std::int16_t pressed) { actAsGame(pressed, game, &CEngine::newGame); }},
 };
 
 } // namespace

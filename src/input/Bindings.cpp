@@ -1,8 +1,11 @@
 #include "input/Bindings.h"
 
 #include "config/LuaScript.h"
+#include "engine/CEngine.h"
 #include "engine/InputCode.h"
 #include "input/Actions.h"
+
+#include <algorithm>
 
 
 namespace {
@@ -105,6 +108,30 @@ void Bindings::dispatch(int code, std::int16_t pressed)
     if (bound == keys.end())
         return;
 
-    if (const Action* action = findAction(bound->second))
-        action->run(engine, pressed);
+    const Action* action = findAction(bound->second);
+    if (!action || (pressed && !action->runsWhilePaused && engine && engine->isPaused()))
+        return;
+    action->run(engine, pressed);
+}
+
+std::vector<std::string> Bindings::helpLines() const
+{
+    std::vector<std::string> lines;
+    for (const std::string& action : actionNames()) {
+        std::vector<std::string> bound;
+        for (const auto& [code, name] : keyNames) {
+            const auto entry = keys.find(name);
+            // Both equals keys share one name, listed once.
+            if (entry != keys.end() && entry->second == action &&
+                std::find(bound.begin(), bound.end(), name) == bound.end())
+                bound.push_back(name);
+        }
+        if (bound.empty())
+            continue;
+        std::string line = action + ":";
+        for (std::size_t i = 0; i < bound.size(); ++i)
+            line += (i ? ", " : " ") + bound[i];
+        lines.push_back(line);
+    }
+    return lines;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 class CEngine;
 
@@ -18,8 +19,15 @@ public:
     // Reads field "keys" of config "game", type "bindings". Entries are added
     // to those already held; missing bindings leave every input without effect.
     void load();
-    // Runs the action bound to the key that code names, if any.
+    // Runs the action bound to the key that code names, if any. While the
+    // game is paused, a press of an action that does not run while paused
+    // does nothing; releases still arrive, so that a walking key let go
+    // during the pause does not leave the creature walking afterwards.
     void dispatch(int code, std::int16_t pressed);
+    // One line per action that some key is bound to, "attack: space, joy1":
+    // the actions in their table's order, each one's keys in the order of
+    // their input codes (keyboard before joystick).
+    std::vector<std::string> helpLines() const;
 
     // The name of an input code, or the empty text when it has none.
     std::string keyName(int code) const;

@@ -113,10 +113,12 @@ void TextWidget::setColor(int red, int green, int blue)
 
 void TextWidget::setText(const std::string& newText)
 {
-    if (newText == text)
+    // The label's picture is made once, with the first text: the empty one
+    // too, so a widget that shows only its label can be given it.
+    const bool firstText = labelSprite && !labelShown;
+    if (newText == text && !firstText)
         return;
-    // The label's picture is made once, with the first text.
-    if (labelSprite && !labelShown) {
+    if (firstText) {
         labelShown = true;
         graphics.setSpriteText(labelSprite, fontName, fontSize, label, true, "Widget " + configName);
     }

@@ -17,6 +17,7 @@ public:
     // A size outside 1 to 999 is refused with a message: the texts then show nothing.
     void setFont(const std::string& newFontName, int newFontSize) override;
     void setColor(int red, int green, int blue) override;
+    // The first call shows the label, even when it sets the empty text.
     void setText(const std::string& newText) override;
     void setTextOffset(float newTextX, float newTextY) override;
 

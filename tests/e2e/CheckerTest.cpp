@@ -213,11 +213,14 @@ const BrokenData brokenData[] = {
                "  esc = \"exti\",\n"
                "  spce = \"attack\",\n"
                "  [\"f12\"] = \"fly\",\n"
+               "  p = \"paus\",\n"
                "} } }\n"),
      "data/defs/zz.defs:2: `esc` is bound to the text \"exti\", which is no action; did you mean `exit`? The key does "
      "nothing.\n"
      "data/defs/zz.defs:3: `spce`: no key has this name; the binding does nothing.\n"
-     "data/defs/zz.defs:4: `f12` is bound to the text \"fly\", which is no action; the key does nothing.\n"},
+     "data/defs/zz.defs:4: `f12` is bound to the text \"fly\", which is no action; the key does nothing.\n"
+     "data/defs/zz.defs:5: `p` is bound to the text \"paus\", which is no action; did you mean `pause`? The key does "
+     "nothing.\n"},
     {"TileIdsAndRegion",
      extraFile("tiles = { [\"10\"] = { name = \"10\", image = \"terrain.png\", passability = 1 },\n"
                "  [\"3b\"] = { name = \"3\", image = \"terrain.png\", passability = 1 } }\n"

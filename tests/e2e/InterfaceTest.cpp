@@ -1,6 +1,8 @@
 // The shipped game's interface read back from its window: the status panel
 // and the frame rate show as text in the font the game renders them with,
-// and tab hides and shows the panel.
+// tab hides and shows the panel, and F1 the help panel with the keys as the
+// data binds them.
+#include "Files.h"
 #include "GameFolder.h"
 #include "GameProcess.h"
 #include "RunningGameTest.h"
@@ -77,6 +79,58 @@ TEST_F(ShippedInterface, TabHidesThePanelAndShowsItAgain)
         << "hidden by the first tab";
     ASSERT_TRUE(sendKeys(game, "key", "Tab"));
     EXPECT_TRUE(game.waitForPicture(showsPanel, &picture)) << "shown again by the second tab";
+}
+
+// Attack moved from space to k in a copy of the shipped data: the help panel
+// in the middle of the window lists the keys as loaded. Its line of attack is
+// the sixth.
+const ShownText reboundAttack = {"attack: k, joy1", 9, {285, 265, 200, 45}};
+
+bool showsReboundAttack(const RgbImage& picture)
+{
+    return look(picture, reboundAttack).found();
+}
+
+class ReboundHelp : public RunningGameTest {
+protected:
+    void SetUp() override
+    {
+        folder.link("data/images", std::string(PELLAMORE_SOURCE_DIR) + "/data/images");
+        folder.link("data/scripts", std::string(PELLAMORE_SOURCE_DIR) + "/data/scripts");
+        for (const char* file : {"hero.player", "interface.defs", "units.defs", "world.defs"})
+            folder.copyFromSource(std::string("data/defs/") + file);
+        std::string settings;
+        ASSERT_TRUE(testfiles::readSourceFile("data/defs/general.config", &settings));
+        const std::string attack = "space = \"attack\"";
+        const std::size_t at = settings.find(attack);
+        ASSERT_NE(at, std::string::npos);
+        folder.write("data/defs/general.config", settings.replace(at, attack.size(), "k = \"attack\""));
+        ASSERT_TRUE(game.start());
+        ASSERT_TRUE(game.waitForCaption("Pellamore")) << game.report();
+    }
+};
+
+// Fullscreen and back is switched within a moment, so that the window
+// covering the whole screen hides the windows of tests running beside this
+// one only briefly; the game must go on drawing after it. (The two presses
+// are apart: SDL takes a release followed at once by a press of the same key
+// for a key repeat and drops both.)
+TEST_F(ReboundHelp, F1ListsTheKeysAsBoundAndF11SwitchesFullscreenAndBack)
+{
+    ASSERT_TRUE(game.waitForPicture(showsPanel, &picture)) << game.report();
+    EXPECT_FALSE(showsReboundAttack(picture)) << "the help starts hidden";
+    waitBeforeKeys();
+    ASSERT_TRUE(sendKeys(game, "key", "F1"));
+    EXPECT_TRUE(game.waitForPicture(showsReboundAttack, &picture))
+        << "best ink " << look(picture, reboundAttack).inkShare << ", clear " << look(picture, reboundAttack).clearShare;
+    ASSERT_TRUE(sendKeys(game, "key", "F11"));
+    ASSERT_TRUE(game.keepsRunningFor(300)) << game.report();
+    ASSERT_TRUE(sendKeys(game, "key", "F11"));
+    EXPECT_TRUE(game.waitForPicture(showsReboundAttack, &picture)) << "drawn in the window again";
+    ASSERT_TRUE(sendKeys(game, "key", "F1"));
+    EXPECT_TRUE(game.waitForPicture([](const RgbImage& p) { return showsPanel(p) && !showsReboundAttack(p); },
+                                    &picture))
+        << "hidden by the second F1";
 }
 
 } // namespace

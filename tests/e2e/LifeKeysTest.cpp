@@ -1,13 +1,15 @@
 // The real game steered by keys through the X server: the camera follows the
-// walking player, F12 saves the shown frame as the next free screenshot,
-// opaque at night too, and Esc ends the game.
+// walking player, p pauses and resumes the world, F12 saves the shown frame
+// as the next free screenshot, opaque at night too, and Esc ends the game.
 #include "Colour.h"
 #include "GameFolder.h"
 #include "GameProcess.h"
 #include "KeyInput.h"
+#include "TextMatch.h"
 
 #include <png.h>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,7 +23,7 @@ const Colour groundColour = {40, 160, 40};
 
 const char* const worldConfig =
     "tiles = { [\"1\"] = { name = \"1\", image = \"ground.png\", passability = 1 } }\n"
-    "bindings = { game = { keys = { d = 'right', f12 = 'screenshot', esc = 'exit' } } }\n";
+    "bindings = { game = { keys = { d = 'right', p = 'pause', f12 = 'screenshot', esc = 'exit' } } }\n";
 
 // The player walks 200 pixels a second; the plant stands still 150 pixels to its right.
 const char* const unitDefinitions = R"(
@@ -60,6 +62,12 @@ double plantColumn(const RgbImage& picture)
                 ++count;
             }
     return count ? sum / count : -1;
+}
+
+// The shipped label "paused", in the middle below the top edge.
+bool showsPaused(const RgbImage& picture)
+{
+    return findText(picture, interfaceFont(20), "Paused", {300, 100, 200, 50}).found();
 }
 
 // A PNG file read back as rows of red, green, blue and alpha bytes.
@@ -145,6 +153,50 @@ TEST_F(LifeKeys, HoldingDWalksThePlayerAndTheViewFollows)
         &after))
         << "the view follows the player to the right: " << plantColumn(before) << " -> " << plantColumn(after);
 
+    ASSERT_NO_FATAL_FAILURE(exitWithEscape());
+}
+
+// The player walks on while the walking key is held; only the pause stops it.
+// Whether the view stands still is asked of a grab a second after the
+// pause took hold (any grab that another window does not spoil will do): a
+// world that went on moving would have carried the plant away for good.
+TEST_F(LifeKeys, PPausesTheWorldUnderItsLabelAndResumingWalksOn)
+{
+    folder.copyFromSource("data/defs/interface.defs");
+    folder.write("data/scripts/init.lua", "LoadAllConfigs('units')\n"
+                                          "SetCameraTarget(CreateUnit(1, 0, 0))\n"
+                                          "CreateUnit(3, 300, 0)\n"
+                                          "LoadAllConfigs('defs')\n"
+                                          "LoadWidget('paused')\n");
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    waitBeforeKeys();
+    RgbImage picture;
+    ASSERT_TRUE(game.waitForPicture([](const RgbImage& p) { return plantColumn(p) > 650; }, &picture))
+        << game.report();
+    EXPECT_FALSE(showsPaused(picture)) << "the label is hidden while the game runs";
+    const double start = plantColumn(picture);
+    const auto walkedLeftOf = [](double column) {
+        return [column](const RgbImage& p) { return plantColumn(p) >= 0 && plantColumn(p) < column - 30; };
+    };
+    ASSERT_TRUE(sendKeys(game, "keydown", "d"));
+    ASSERT_TRUE(game.waitForPicture(walkedLeftOf(start), &picture)) << "walking before the pause";
+
+    ASSERT_TRUE(sendKeys(game, "key", "p"));
+    ASSERT_TRUE(game.waitForPicture(showsPaused, &picture)) << "the label shows while paused";
+    // The view takes one frame to catch up with where the player stopped.
+    ASSERT_TRUE(game.keepsRunningFor(200));
+    ASSERT_TRUE(game.waitForPicture([](const RgbImage& p) { return showsPaused(p) && plantColumn(p) >= 0; }, &picture));
+    const double paused = plantColumn(picture);
+    ASSERT_TRUE(game.keepsRunningFor(1000));
+    ASSERT_TRUE(game.waitForPicture(
+        [paused](const RgbImage& p) { return showsPaused(p) && std::abs(plantColumn(p) - paused) < 1; }, &picture))
+        << "a second into the pause the plant stands at " << paused << "; last seen at " << plantColumn(picture);
+
+    ASSERT_TRUE(sendKeys(game, "key", "p"));
+    EXPECT_TRUE(game.waitForPicture(
+        [&](const RgbImage& p) { return !showsPaused(p) && walkedLeftOf(paused)(p); }, &picture))
+        << "resumed, the held key walks on";
+    ASSERT_TRUE(sendKeys(game, "keyup", "d"));
     ASSERT_NO_FATAL_FAILURE(exitWithEscape());
 }
 

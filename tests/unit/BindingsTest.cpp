@@ -40,14 +40,20 @@ class BindingsConfig : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        serve("{ esc = 'exit', w = 'up', undo = 'exit', [''] = 'exit' }");
+        bound.setEngine(&engine());
+    }
+    // Bindings read afresh from a config library that serves these keys.
+    void serve(const std::string& keys)
+    {
         LuaScript::destroyInstance();
         scratch.write("data/scripts/configs.lua",
                       "function get(field, name, type)\n"
                       "  if field == 'keys' and name == 'game' and type == 'bindings' then\n"
-                      "    return { esc = 'exit', w = 'up', undo = 'exit', [''] = 'exit' }\n"
+                      "    return " + keys + "\n"
                       "  end\n"
                       "end\n");
-        bound.setEngine(&engine());
+        bound = Bindings();
         bound.load();
     }
     void TearDown() override { LuaScript::destroyInstance(); }
@@ -76,6 +82,16 @@ TEST_F(BindingsConfig, ExitQuitsOnPressOnly)
     EXPECT_FALSE(engine().isQuitRequested()) << "a release runs no press-only action";
     bound.dispatch(27, 1);
     EXPECT_TRUE(engine().isQuitRequested());
+}
+
+// What the help panel shows: the actions in the table's order, each with its
+// keys in the order of their codes; unknown names and actions are left out.
+TEST_F(BindingsConfig, HelpLinesGroupTheKeysByAction)
+{
+    serve("{ joyaxis10 = 'up', up = 'up', w = 'up', k = 'attack', equals = 'attack', f1 = 'help', esc = 'exit',"
+          " undo = 'eat', x = 'fly', p = 'pause', f11 = 'fullscreen' }");
+    EXPECT_EQ(bound.helpLines(), (std::vector<std::string>{"up: w, up, joyaxis10", "attack: equals, k", "pause: p",
+                                                           "help: f1", "fullscreen: f11", "exit: esc"}));
 }
 
 } // namespace

@@ -1,8 +1,11 @@
+#include "TestSupport.h"
+
 #include "config/Settings.h"
 #include "core/FrameRateWindow.h"
 #include "core/StepClock.h"
 #include "engine/CEngine.h"
 #include "engine/InputCode.h"
+#include "graphics/Graphics.h"
 
 #include <gtest/gtest.h>
 
@@ -224,12 +227,15 @@ public:
     void wait(Uint32 milliseconds) override { waited = milliseconds; }
 };
 
+// Key p pauses and resumes it, as a bound "pause" would.
 class CountingEngine : public CEngine {
 public:
     std::vector<int> stepElapsed;
     int frames = 0;
     int deactivations = 0;
     int activations = 0;
+    int pauses = 0;
+    int resumes = 0;
     std::vector<int> inputs;
 
 protected:
@@ -237,7 +243,14 @@ protected:
     void render() override { ++frames; }
     void onActivate() override { ++activations; }
     void onDeactivate() override { ++deactivations; }
-    void onInput(int code, std::int16_t pressed) override { inputs.push_back(pressed ? code : -code); }
+    void onPause() override { ++pauses; }
+    void onResume() override { ++resumes; }
+    void onInput(int code, std::int16_t pressed) override
+    {
+        inputs.push_back(pressed ? code : -code);
+        if (code == SDLK_p && pressed)
+            togglePause();
+    }
 };
 
 TEST(EngineLoop, EachPassFollowsTheLoopRules)
@@ -259,6 +272,20 @@ TEST(EngineLoop, EachPassFollowsTheLoopRules)
           {116, {activeEvent(0)}, 16, 0, false, 10},
           {5000, {}, 4900, 0, false, 10},
           {10116, {activeEvent(1)}, 10016, 1, true, 1}}},
+        {"while paused passes draw but run no step, and the first pass after resuming measures from the last "
+         "paused pass",
+         60, 30,
+         {{100, {}, 100, 1, true, 1},
+          {116, {keyEvent(SDL_KEYDOWN, SDLK_p)}, 16, 0, true, 1},
+          {5000, {}, 4884, 0, true, 1},
+          {5016, {keyEvent(SDL_KEYDOWN, SDLK_p)}, 16, 1, true, 1},
+          {5032, {}, 16, 1, true, 1}}},
+        {"paused while minimised: the first active pass still runs no step",
+         60, 30,
+         {{100, {keyEvent(SDL_KEYDOWN, SDLK_p)}, 100, 0, true, 1},
+          {116, {activeEvent(0)}, 16, 0, false, 10},
+          {5000, {activeEvent(1)}, 4900, 0, true, 1},
+          {5016, {keyEvent(SDL_KEYDOWN, SDLK_p)}, 16, 1, true, 1}}},
         {"a focus change alone leaves the loop running",
          60, 30, {{100, {activeEvent(0, SDL_APPINPUTFOCUS | SDL_APPMOUSEFOCUS)}, 100, 1, true, 1}}},
         {"a quit lets its pass update and draw", 60, 30, {{100, {plainEvent(SDL_QUIT)}, 100, 1, true, 1}}},
@@ -286,6 +313,8 @@ TEST(EngineLoop, EachPassFollowsTheLoopRules)
         }
         EXPECT_EQ(engine.isQuitRequested(), std::string(c.what).find("quit") != std::string::npos);
         EXPECT_EQ(engine.deactivations, engine.activations) << "every case that deactivates activates again";
+        EXPECT_EQ(engine.pauses, engine.resumes) << "every case that pauses resumes again";
+        EXPECT_FALSE(engine.isPaused());
     }
     settings = Settings();
 }
@@ -312,6 +341,28 @@ TEST(EngineLoop, InputReachesTheHookAndTheRateFallsToZeroWhileInactive)
     EXPECT_EQ(engine.deactivations, 1);
     EXPECT_EQ(engine.fps(), 0.0f);
     settings = Settings();
+}
+
+// Under the test's X server the switch works; where it does not, the window
+// must stay as it was and the console say so.
+TEST(EngineWindow, FullscreenSwitchesTheWindowAndBack)
+{
+    openTestWindow();
+    // Never destroyed: its destructor shuts SDL down, closing the shared window.
+    static CEngine* engine = new CEngine();
+    const SDL_Surface* screen = Graphics::instance().screen();
+    const Uint32 windowed = screen->flags & SDL_FULLSCREEN;
+    for (Uint32 expected : {windowed ^ SDL_FULLSCREEN, windowed}) {
+        CapturedOutput output;
+        output.start();
+        engine->toggleFullscreen();
+        const std::string said = output.stop();
+        if (said.empty())
+            EXPECT_EQ(screen->flags & SDL_FULLSCREEN, expected);
+        else
+            EXPECT_EQ(said.rfind("3: The window cannot switch between fullscreen and windowed", 0), 0u) << said;
+    }
+    EXPECT_EQ(screen->flags & SDL_FULLSCREEN, windowed);
 }
 
 } // namespace

@@ -145,6 +145,36 @@ TEST_F(PlayerTest, TheStatsToggleRunsOnPressesWhileInstalled)
     EXPECT_EQ(toggles, 2);
 }
 
+// A key let go during the pause must still stop the walk, or the creature
+// would walk on by itself after resuming.
+TEST_F(PlayerTest, WhilePausedThePlayersPressesDoNothingAndReleasesStillArrive)
+{
+    // Never destroyed: its destructor shuts SDL down for the whole process.
+    static CEngine* game = new CEngine();
+    keys.setEngine(game);
+    toggles = 0;
+    Player::setStatsToggle([] { ++toggles; });
+    Unit* creature = make(2, 10, 16);
+    press('d');
+    game->togglePause();
+    press('w');
+    press(' ');
+    press('\t');
+    EXPECT_EQ(player->verticalInput(), 0);
+    EXPECT_EQ(creature->param("hp"), 50);
+    EXPECT_EQ(toggles, 0);
+    release('d');
+    EXPECT_EQ(player->horizontalInput(), 0);
+
+    press(27);
+    EXPECT_TRUE(game->isQuitRequested()) << "exit runs while paused";
+    game->togglePause();
+    press('w');
+    press(' ');
+    EXPECT_EQ(player->verticalInput(), 1);
+    EXPECT_LT(creature->param("hp"), 50);
+}
+
 TEST_F(PlayerTest, WithoutPlayerDiesTheCreatureLivesOnAtZero)
 {
     settings.player_dies = 0;

@@ -37,13 +37,24 @@ void paintRoundedBox(Raster& picture, int width, int height, float radius, float
         }
 }
 
+// A dark rounded panel with a light rim at the top left of the picture.
+Raster darkPanel(int pictureWidth, int pictureHeight, int width, int height, float opacity)
+{
+    Raster picture(pictureWidth, pictureHeight);
+    paintRoundedBox(picture, width, height, 8, 2, withAlpha(rgb(24, 28, 36), opacity), rgb(150, 160, 175));
+    return picture;
+}
+
 } // namespace
 
 Raster panelPicture()
 {
-    Raster picture(256, 128);
-    paintRoundedBox(picture, panelWidth, panelHeight, 8, 2, withAlpha(rgb(24, 28, 36), 0.85f), rgb(150, 160, 175));
-    return picture;
+    return darkPanel(256, 128, panelWidth, panelHeight, 0.85f);
+}
+
+Raster helpPanelPicture()
+{
+    return darkPanel(256, 256, helpPanelWidth, helpPanelHeight, 0.92f);
 }
 
 Raster barFramePicture()

@@ -12,6 +12,7 @@ std::vector<ImageFile> imageFiles()
     for (const UnitSheet& sheet : unitSheets())
         files.push_back({sheet.image(), [&sheet] { return sheetImage(sheet); }});
     files.push_back({"panel.png", panelPicture});
+    files.push_back({"helppanel.png", helpPanelPicture});
     files.push_back({"barframe.png", barFramePicture});
     return files;
 }
