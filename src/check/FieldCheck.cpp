@@ -87,6 +87,8 @@ const char* onlyConfigRead(const std::string& type)
         return "game";
     if (type == "mapregion")
         return "test";
+    if (type == "terrain")
+        return "world";
     return nullptr;
 }
 
