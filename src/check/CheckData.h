@@ -5,6 +5,7 @@
 #include "config/Schema.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -48,11 +49,30 @@ private:
 std::string rangeFinding(const std::string& key, const std::string& what, const NumberRule& rule,
                          const ConfigValue& value);
 
+// One record that places a tile (of the map region, of a biome): where it
+// is, how findings name it, the fields it may hold, and what the game does
+// without a `type`, with a tile id or a back tile id that no tile has.
+struct TileRecordCheck {
+    const ConfigValue& record;
+    std::vector<std::string> keys;
+    std::string what;
+    std::string recordWord;
+    const SchemaType& schema;
+    std::string withoutType;
+    std::string unknownTile;
+    std::string unknownBack;
+};
+
+// The ids of the tile configs, as the tile table reads them.
+std::set<int> tileIds(CheckData& data);
+void checkTileRecord(CheckData& data, const TileRecordCheck& check, const std::set<int>& ids);
+
 // The checks, one per part of the data; each adds what it finds.
 void checkFields(CheckData& data);
 void checkSettings(CheckData& data);
 void checkBindings(CheckData& data);
 void checkTiles(CheckData& data);
 void checkRegion(CheckData& data);
+void checkTerrain(CheckData& data);
 void checkUnits(CheckData& data);
 void checkWidgets(CheckData& data);

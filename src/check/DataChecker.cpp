@@ -52,6 +52,7 @@ bool checkData(std::FILE* out)
         checkBindings(data);
         checkTiles(data);
         checkRegion(data);
+        checkTerrain(data);
         checkUnits(data);
         checkWidgets(data);
     }

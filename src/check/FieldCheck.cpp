@@ -93,6 +93,8 @@ const char* onlyConfigRead(const std::string& type)
         return "game";
     if (type == "mapregion")
         return "test";
+    if (type == "terrain")
+        return "world";
     return nullptr;
 }
 

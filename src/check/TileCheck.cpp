@@ -79,6 +79,41 @@ void checkTiles(CheckData& data)
     }
 }
 
+std::set<int> tileIds(CheckData& data)
+{
+    std::set<int> ids;
+    for (const auto& entry : data.configs("tiles"))
+        ids.insert(tileId(entry.second));
+    return ids;
+}
+
+void checkTileRecord(CheckData& data, const TileRecordCheck& check, const std::set<int>& ids)
+{
+    const ConfigValue& record = check.record;
+    const std::vector<std::string>& keys = check.keys;
+    for (const auto& [field, value] : record.entries) {
+        const SchemaField* known = schemaField(check.schema, field);
+        if (!known)
+            data.report.about(keys, "`" + field + "`: unknown field of a " + check.recordWord +
+                                        suggestion(field, fieldNames(check.schema), "the game ignores it."));
+        else if (!value.numeric)
+            data.report.about(keys, "`" + field + "` of " + check.what + " is " + value.described() +
+                                        ", not a number; the game reads 0.");
+        else if (const std::string outside = rangeFinding(field, check.what, known->number, value); !outside.empty())
+            data.report.about(keys, outside);
+    }
+    const ConfigValue* typeValue = record.find("type");
+    if (!typeValue)
+        data.report.about(keys, check.what + " has no `type`; " + check.withoutType);
+    else if (typeValue->numeric && !ids.count(typeValue->asInt()))
+        data.report.about(keys, check.what + " names the tile id " + std::to_string(typeValue->asInt()) +
+                                    ", which no tile has; " + check.unknownTile);
+    const ConfigValue* backValue = record.find("backtype");
+    if (backValue && backValue->numeric && !ids.count(backValue->asInt()))
+        data.report.about(keys, check.what + " names the back tile id " + std::to_string(backValue->asInt()) +
+                                    ", which no tile has; " + check.unknownBack);
+}
+
 void checkRegion(CheckData& data)
 {
     const ConfigValue* region = data.config("mapregion", "test");
@@ -88,38 +123,17 @@ void checkRegion(CheckData& data)
                        "no map region `test` with a list `tiles`; every cell shows `map_default_tile`.");
         return;
     }
-    std::set<int> ids;
-    for (const auto& entry : data.configs("tiles"))
-        ids.insert(tileId(entry.second));
-    const SchemaType& recordSchema = mapRecordSchema();
+    const std::set<int> ids = tileIds(data);
     // The records in list order; the entries are sorted by their key's text.
     for (size_t position = 1; position <= records->entries.size(); ++position) {
         const std::string index = std::to_string(position);
         const ConfigValue* record = records->find(index);
         if (!record)
             continue;
-        const std::vector<std::string> keys = {"mapregion", "test", "tiles", index};
-        const std::string what = "record " + index + " of map region `test`";
-        for (const auto& [field, value] : record->entries) {
-            const SchemaField* known = schemaField(recordSchema, field);
-            if (!known)
-                data.report.about(keys, "`" + field + "`: unknown field of a map record" +
-                                            suggestion(field, fieldNames(recordSchema), "the game ignores it."));
-            else if (!value.numeric)
-                data.report.about(keys, "`" + field + "` of " + what + " is " + value.described() +
-                                            ", not a number; the game reads 0.");
-            else if (const std::string outside = rangeFinding(field, what, known->number, value); !outside.empty())
-                data.report.about(keys, outside);
-        }
-        const ConfigValue* typeValue = record->find("type");
-        if (!typeValue)
-            data.report.about(keys, what + " has no `type`; the game skips it.");
-        else if (typeValue->numeric && !ids.count(typeValue->asInt()))
-            data.report.about(keys, what + " names the tile id " + std::to_string(typeValue->asInt()) +
-                                        ", which no tile has; the cell shows the empty tile.");
-        const ConfigValue* backValue = record->find("backtype");
-        if (backValue && backValue->numeric && !ids.count(backValue->asInt()))
-            data.report.about(keys, what + " names the back tile id " + std::to_string(backValue->asInt()) +
-                                        ", which no tile has; the back shows the empty tile.");
+        checkTileRecord(data,
+                        {*record, {"mapregion", "test", "tiles", index}, "record " + index + " of map region `test`",
+                         "map record", mapRecordSchema(), "the game skips it.",
+                         "the cell shows the empty tile.", "the back shows the empty tile."},
+                        ids);
     }
 }

@@ -101,6 +101,14 @@ std::vector<SchemaType> buildTypes()
           // 0 blocks the tile; a negative factor would walk units backwards.
           number("passability", reals(0, 100)), other("backing", FieldKind::Boolean)}},
         {"mapregion", "map region", {other("tiles", FieldKind::Table)}},
+        {"terrain",
+         "terrain",
+         {number("seed", anyInt), number("cluster", reals(-1e6, 1e6)), number("detail", reals(-1e6, 1e6)),
+          other("biomes", FieldKind::Table)}},
+        {"biome",
+         "biome",
+         {number("weight", reals(-1e9, 1e9)), number("creatures", reals(-1e9, 1e9)),
+          number("plants", reals(-1e9, 1e9)), other("tiles", FieldKind::Table)}},
         {"entity", "creature",
          unitFields({number("damage", amount), number("speed", reals(-1e5, 1e5)),
                      other("animation", FieldKind::Table), other("bloodcolor", FieldKind::Colour),
@@ -201,6 +209,7 @@ FieldIndex buildIndex()
     for (const SchemaType& type : schemaTypes())
         add(type);
     add(mapRecordSchema());
+    add(biomeRecordSchema());
     return index;
 }
 
@@ -221,6 +230,13 @@ const std::vector<SchemaType>& schemaTypes()
 const SchemaType& mapRecordSchema()
 {
     static const SchemaType record = buildMapRecord();
+    return record;
+}
+
+const SchemaType& biomeRecordSchema()
+{
+    static const SchemaType record = {
+        "biome.tiles", "biome record", {number("type", anyInt), number("weight", ints(0, 1e9)), number("backtype", anyInt)}};
     return record;
 }
 

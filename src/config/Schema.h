@@ -56,6 +56,8 @@ std::vector<std::string> fieldNames(const SchemaType& type);
 const NumberRule& settingRule(const std::string& key);
 // The fields of one record of a map region's `tiles` list.
 const SchemaType& mapRecordSchema();
+// The fields of one record of a biome's `tiles` list.
+const SchemaType& biomeRecordSchema();
 
 // The rule of a number the reads limit to its range (Outside::nearestBound),
 // or nullptr for other fields, which keep what the config gives.

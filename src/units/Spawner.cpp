@@ -3,6 +3,7 @@
 #include "config/Settings.h"
 #include "units/DynamicUnit.h"
 #include "units/UnitManager.h"
+#include "world/Map.h"
 
 #include <cstdlib>
 
@@ -18,6 +19,19 @@ int remainder(int value, int range)
 int randomSign()
 {
     return std::rand() % 2 == 1 ? 1 : -1;
+}
+
+// A new unit; a creature gains levels as every stocked one does.
+void stock(int typeCode, float x, float y)
+{
+    Unit* made = unitManager().createUnit(typeCode, x, y);
+    auto* creature = typeCode == 2 ? dynamic_cast<DynamicUnit*>(made) : nullptr;
+    auto* walker = dynamic_cast<DynamicUnit*>(unitManager().player());
+    if (creature && walker) {
+        // rand() is drawn before the level is read.
+        const int draw = std::rand();
+        creature->levelUp(remainder(draw, static_cast<int>(walker->param(Param::level))) + 3);
+    }
 }
 
 } // namespace
@@ -36,21 +50,19 @@ SpawnPoint spawnPoint()
 
 void Spawner::step()
 {
-    Unit* player = unitManager().player();
-    if (!player)
+    // What generated ground asked for is made first, and only for a game
+    // with a player, as the rest of the stock.
+    const std::vector<UnitPlacement> placements = worldMap().takePlacements();
+    if (!unitManager().player())
         return;
+    for (const UnitPlacement& placement : placements)
+        stock(placement.typeCode, placement.x, placement.y);
     if (unitManager().countOfType(2) < settings.max_spawn) {
         const SpawnPoint point = spawnPoint();
-        auto* creature = dynamic_cast<DynamicUnit*>(unitManager().createUnit(2, point.x, point.y));
-        auto* walker = dynamic_cast<DynamicUnit*>(player);
-        if (creature && walker) {
-            // rand() is drawn before the level is read.
-            const int draw = std::rand();
-            creature->levelUp(remainder(draw, static_cast<int>(walker->param(Param::level))) + 3);
-        }
+        stock(2, point.x, point.y);
     }
     if (unitManager().countOfType(3) < settings.max_edibles) {
         const SpawnPoint point = spawnPoint();
-        unitManager().createUnit(3, point.x, point.y);
+        stock(3, point.x, point.y);
     }
 }

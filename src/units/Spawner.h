@@ -1,7 +1,8 @@
 #pragma once
 
-// Keeps the world stocked around the player: at most one new creature and one
-// new plant per update step, just outside the window.
+// Keeps the world stocked around the player: the units that generated ground
+// asked for, and at most one new creature and one new plant per update step
+// just outside the window.
 class Spawner {
 public:
     void step();

@@ -7,6 +7,7 @@
 #include "config/LuaScript.h"
 #include "config/Schema.h"
 #include "world/Camera.h"
+#include "world/TileRecord.h"
 #include "world/TileTable.h"
 
 #include <algorithm>
@@ -22,13 +23,6 @@ int gridValue(const RegionGrid& grid, int gx, int gy, int fallback)
         return fallback;
     const auto cell = column->second.find(gy);
     return cell == column->second.end() ? fallback : cell->second;
-}
-
-// A number of a region record as the map takes it: within its field's range.
-int recordValue(const NumberRecord& record, const char* key, int fallback)
-{
-    const auto found = record.find(key);
-    return found == record.end() ? fallback : limitedInt(schemaField(mapRecordSchema(), key)->number, found->second);
 }
 
 } // namespace
@@ -49,6 +43,7 @@ bool Map::load()
     loadViewX = viewSource.viewLeft();
     loadViewY = viewSource.viewBottom();
     loadRegion("test");
+    terrain.load("world", tileSource);
     geometry.setUp();
     addBlock(3, 16, 21, 14);
     return true;
@@ -63,16 +58,13 @@ void Map::loadRegion(const std::string& name)
     for (const NumberRecord& record : records) {
         if (!record.count("type"))
             continue;
-        const int tileId = recordValue(record, "type", 0);
-        const int gx = recordValue(record, "x", 0);
-        const int gy = recordValue(record, "y", 0);
+        const int tileId = recordValue(mapRecordSchema(), record, "type", 0);
+        const int gx = recordValue(mapRecordSchema(), record, "x", 0);
+        const int gy = recordValue(mapRecordSchema(), record, "y", 0);
         groundTiles[gx][gy] = tileId;
-        // The tile config is named by the id's full decimal text, whatever
-        // its length.
-        bool backing = false;
-        config->get("backing", std::to_string(tileId), "tiles", &backing);
-        if (backing)
-            backTiles[gx][gy] = recordValue(record, "backtype", settings.map_default_tile);
+        handMade.include(gx, gy);
+        if (const std::optional<int> back = recordBackTile(mapRecordSchema(), record, tileId))
+            backTiles[gx][gy] = *back;
     }
 }
 
@@ -130,11 +122,15 @@ MapCell* Map::addCell(int gx, int gy)
     cell->serial = nextSerial++;
     cell->gx = gx;
     cell->gy = gy;
-    cell->groundId = gridValue(groundTiles, gx, gy, settings.map_default_tile);
+    // Beyond the region's records the terrain, if the data has one, makes
+    // the ground.
+    const bool generated = terrain.active() && !handMade.contains(gx, gy);
+    const GeneratedCell made = generated ? terrain.at(gx, gy) : GeneratedCell{};
+    cell->groundId = generated ? made.ground : gridValue(groundTiles, gx, gy, settings.map_default_tile);
     // Compared unsigned, so negative ids become 0 as well.
     if (static_cast<unsigned>(cell->groundId) > static_cast<unsigned>(tileSource.count))
         cell->groundId = 0;
-    cell->backId = gridValue(backTiles, gx, gy, 0);
+    cell->backId = generated ? made.back : gridValue(backTiles, gx, gy, 0);
     cell->x = gx;
     cell->y = gy;
     geometry.gridToScreen(cell->x, cell->y);
@@ -155,6 +151,8 @@ MapCell* Map::addCell(int gx, int gy)
     }
     if (cell->groundId != 0)
         LuaScript::instance()->get("passability", std::to_string(cell->groundId), "tiles", &cell->passability);
+    if (made.unitType != 0 && cell->passability > 0)
+        placements.offer(gx, gy, {made.unitType, static_cast<float>(cell->x), static_cast<float>(cell->y)});
 
     MapCell* placed = cell.get();
     cellList.insert(cellList.begin() + static_cast<std::ptrdiff_t>(index), std::move(cell));
@@ -212,4 +210,18 @@ void Map::removeFromDrawList(const TileQuad* tile)
     const auto found = std::find(drawTiles.begin(), drawTiles.end(), tile);
     if (found != drawTiles.end())
         drawTiles.erase(found);
+}
+
+void Map::GridBox::include(int gx, int gy)
+{
+    if (empty) {
+        left = right = gx;
+        bottom = top = gy;
+        empty = false;
+        return;
+    }
+    left = std::min(left, gx);
+    right = std::max(right, gx);
+    bottom = std::min(bottom, gy);
+    top = std::max(top, gy);
 }

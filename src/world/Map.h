@@ -3,6 +3,8 @@
 #include "core/Current.h"
 #include "world/MapCell.h"
 #include "world/MapView.h"
+#include "world/Terrain.h"
+#include "world/UnitPlacements.h"
 
 #include <map>
 #include <memory>
@@ -58,6 +60,8 @@ public:
     bool isDirty() const { return dirty; }
     const RegionGrid& groundGrid() const { return groundTiles; }
     const RegionGrid& backGrid() const { return backTiles; }
+    // The units that generated cells asked for since the last call.
+    std::vector<UnitPlacement> takePlacements() { return placements.take(); }
 
 private:
     // Tests set up states that the map reaches only through long runs.
@@ -88,6 +92,18 @@ private:
     MapView geometry;
     RegionGrid groundTiles;
     RegionGrid backTiles; // back tiles of positions whose tile type has "backing"
+
+    // The grid rectangle the region's records span: the terrain generates
+    // only outside it, so the hand-made ground stays whole.
+    struct GridBox {
+        bool empty = true;
+        int left = 0, right = 0, bottom = 0, top = 0;
+        void include(int gx, int gy);
+        bool contains(int gx, int gy) const { return !empty && gx >= left && gx <= right && gy >= bottom && gy <= top; }
+    };
+    GridBox handMade;
+    Terrain terrain;
+    UnitPlacements placements;
 };
 
 // The map of the current game, over its tile table and camera().

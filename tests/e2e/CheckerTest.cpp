@@ -222,18 +222,43 @@ const BrokenData brokenData[] = {
      "data/defs/zz.defs:5: `p` is bound to the text \"paus\", which is no action; did you mean `pause`? The key does "
      "nothing.\n"},
     {"TileIdsAndRegion",
-     extraFile("tiles = { [\"10\"] = { name = \"10\", image = \"terrain.png\", passability = 1 },\n"
+     extraFile("tiles = { [\"16\"] = { name = \"16\", image = \"terrain.png\", passability = 1 },\n"
                "  [\"3b\"] = { name = \"3\", image = \"terrain.png\", passability = 1 } }\n"
                "mapregion = { test = { tiles = {\n"
-               "  { type = 9, x = 0, y = 0 },\n"
+               "  { type = 15, x = 0, y = 0 },\n"
                "  { x = 1, y = 0, tpye = 1 },\n"
                "} } }\n"),
-     "data/defs/zz.defs:1: no tile has the id 9 (tile ids run up to 10); map cells of that id show the empty tile.\n"
+     "data/defs/zz.defs:1: no tile has the id 15 (tile ids run up to 16); map cells of that id show the empty tile.\n"
      "data/defs/zz.defs:2: tile id 3 is given by tiles `3` and `3b`; the map shows one of them for both.\n"
-     "data/defs/zz.defs:4: record 1 of map region `test` names the tile id 9, which no tile has; the cell shows the "
+     "data/defs/zz.defs:4: record 1 of map region `test` names the tile id 15, which no tile has; the cell shows the "
      "empty tile.\n"
      "data/defs/zz.defs:5: `tpye`: unknown field of a map record; did you mean `type`? The game ignores it.\n"
      "data/defs/zz.defs:5: record 2 of map region `test` has no `type`; the game skips it.\n"},
+    {"TerrainAndBiomes",
+     extraFile("terrain = { world = { seed = 1, cluster = 0.5, detail = 3,\n"
+               "  biomes = { \"lake\", \"shore\", \"beach\", \"meadow\", \"grassland\", \"woods\", \"heath\",\n"
+               "             \"rocks\", \"swamp\" } } }\n"
+               "biome = {\n"
+               "  meadow = { weight = 1, plantz = 0.1, tiles = {\n"
+               "    { type = 20, weight = 2 },\n"
+               "    { type = 2, wieght = 1, backtype = 30 },\n"
+               "  } },\n"
+               "  rocks = { weight = 1, tiles = { { weight = 2 } } },\n"
+               "  moor = { weight = 1, tiles = { { type = 1 } } },\n"
+               "}\n"),
+     "data/defs/zz.defs:1: `cluster` of terrain `world` is the number 0.5, below 1; the generator takes 1.\n"
+     "data/defs/zz.defs:3: `biomes` of terrain `world` names the text \"swamp\", which is no biome config; the "
+     "generator leaves it out.\n"
+     "data/defs/zz.defs:5: `plantz`: unknown field of a biome; did you mean `plants`? The game ignores it.\n"
+     "data/defs/zz.defs:6: record 1 of biome `meadow` names the tile id 20, which no tile has; the generator leaves "
+     "the record out.\n"
+     "data/defs/zz.defs:7: `wieght`: unknown field of a biome record; did you mean `weight`? The game ignores it.\n"
+     "data/defs/zz.defs:7: record 2 of biome `meadow` names the back tile id 30, which no tile has; under a tile with "
+     "`backing` the generator leaves the record out.\n"
+     "data/defs/zz.defs:9: record 1 of biome `rocks` has no `type`; the generator leaves it out.\n"
+     "data/defs/zz.defs:9: biome `rocks` has no tile the generator can use; it leaves the biome out.\n"
+     "data/defs/zz.defs:10: biome `moor` is never read; the game reads only the biomes that terrain `world` "
+     "lists.\n"},
     {"WidgetsAndFonts",
      extraFile("widget = {\n"
                "  loop = { type = 2, name = \"loop\", font = \"NoSuchFont\", fontsize = 9,\n"

@@ -12,6 +12,8 @@ const std::vector<PictureFile>& pictureFiles()
         {"darkgrass.png", {darkGrassPicture}},
         {"flowers.png", {flowersPicture}},
         {"rock.png", {rockPicture}},
+        {"wildground.png", {lightGrassPicture, dryGrassPicture, stonyGroundPicture}},
+        {"wildcover.png", {tallGrassPicture, reedsPicture, pebblesPicture}},
         {"default.png", {missingArtPicture}},
     };
     return files;

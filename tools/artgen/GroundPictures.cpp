@@ -69,6 +69,43 @@ Raster darkGrassPicture()
     return grassLike(23, {rgb(44, 92, 32), rgb(68, 120, 40), rgb(34, 74, 26), rgb(96, 146, 52)}, 110);
 }
 
+namespace {
+
+struct PebbleColours {
+    Rgba shadow;
+    Rgba stone;
+    Rgba light;
+};
+
+// Pebbles with a shadow below and a lit top, each its own size and shade.
+void scatterPebbles(GroundTile& tile, Random& random, int count, float smallest, float largest,
+                    const PebbleColours& colours)
+{
+    for (int i = 0; i < count; ++i) {
+        const Point pebble = anywhere(random);
+        const float rx = random.range(smallest, largest);
+        const float grey = random.range(0.85f, 1.1f);
+        fillEllipse(tile, pebble.x, pebble.y + 0.6f, rx, rx * 0.6f, colours.shadow);
+        fillEllipse(tile, pebble.x, pebble.y, rx, rx * 0.6f, scaled(colours.stone, grey));
+        fillEllipse(tile, pebble.x - rx * 0.3f, pebble.y - 0.4f, rx * 0.45f, rx * 0.3f, colours.light);
+    }
+}
+
+const PebbleColours brownPebbles = {withAlpha(rgb(84, 62, 44), 0.6f), rgb(150, 140, 124),
+                                    withAlpha(rgb(200, 192, 176), 0.8f)};
+
+} // namespace
+
+Raster lightGrassPicture()
+{
+    return grassLike(13, {rgb(98, 150, 46), rgb(136, 184, 66), rgb(80, 128, 40), rgb(170, 206, 92)}, 60);
+}
+
+Raster dryGrassPicture()
+{
+    return grassLike(17, {rgb(150, 150, 64), rgb(186, 178, 92), rgb(122, 126, 52), rgb(220, 206, 128)}, 110);
+}
+
 Raster dirtPathPicture()
 {
     GroundTile tile = blotchedGround(31, rgb(124, 90, 58), rgb(162, 124, 82), 4, 0.14f);
@@ -78,14 +115,23 @@ Raster dirtPathPicture()
         const Point speck = anywhere(random);
         tile.blend(static_cast<int>(speck.x), static_cast<int>(speck.y), rgb(92, 66, 42), 0.7f);
     }
-    for (int i = 0; i < 9; ++i) {
-        const Point pebble = anywhere(random);
-        const float rx = random.range(1.2f, 2.4f);
-        const float grey = random.range(0.85f, 1.1f);
-        fillEllipse(tile, pebble.x, pebble.y + 0.6f, rx, rx * 0.6f, withAlpha(rgb(84, 62, 44), 0.6f));
-        fillEllipse(tile, pebble.x, pebble.y, rx, rx * 0.6f, scaled(rgb(150, 140, 124), grey));
-        fillEllipse(tile, pebble.x - rx * 0.3f, pebble.y - 0.4f, rx * 0.45f, rx * 0.3f,
-                    withAlpha(rgb(200, 192, 176), 0.8f));
+    scatterPebbles(tile, random, 9, 1.2f, 2.4f, brownPebbles);
+    return tile.picture();
+}
+
+Raster stonyGroundPicture()
+{
+    // Grey-brown gravel: many small stones on worn, dusty ground with a few
+    // blades of grass between them.
+    GroundTile tile = blotchedGround(35, rgb(118, 108, 88), rgb(150, 140, 116), 4, 0.16f);
+    Random random(37);
+    scatterPebbles(tile, random, 30, 0.8f, 1.8f,
+                   {withAlpha(rgb(70, 62, 50), 0.6f), rgb(142, 138, 130), withAlpha(rgb(206, 204, 196), 0.8f)});
+    scatterPebbles(tile, random, 5, 2.0f, 3.0f, brownPebbles);
+    for (int i = 0; i < 14; ++i) {
+        const Point root = anywhere(random);
+        for (int step = 0; step < 3; ++step)
+            tile.blend(static_cast<int>(root.x), static_cast<int>(root.y) - step, rgb(96, 124, 54), 0.8f);
     }
     return tile.picture();
 }

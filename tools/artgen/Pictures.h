@@ -7,10 +7,16 @@
 // a back tile and leave the ground transparent.
 Raster grassPicture();
 Raster darkGrassPicture();
+Raster lightGrassPicture();
+Raster dryGrassPicture();
 Raster dirtPathPicture();
+Raster stonyGroundPicture();
 Raster sandPicture();
 Raster shallowWaterPicture();
 Raster deepWaterPicture();
 Raster missingArtPicture();
 Raster flowersPicture();
+Raster tallGrassPicture();
+Raster reedsPicture();
+Raster pebblesPicture();
 Raster rockPicture();

@@ -29,10 +29,11 @@ struct Plant {
     bool flower;
 };
 
-void drawTuft(Raster& raster, Point root, Random& random)
+// A tuft of blades; tall scales its height.
+void drawTuft(Raster& raster, Point root, Random& random, float tall = 1)
 {
     const int blades = random.between(4, 6);
-    const float height = random.range(4.0f, 7.5f);
+    const float height = random.range(4.0f, 7.5f) * tall;
     for (int i = 0; i < blades; ++i) {
         const float spread = (i - (blades - 1) / 2.0f) * 0.9f;
         const Rgba base = scaled(rgb(48, 104, 34), random.range(0.85f, 1.1f));
@@ -94,6 +95,55 @@ Raster flowersPicture()
             drawFlower(raster, plant.root, random);
         else
             drawTuft(raster, plant.root, random);
+    }
+    return raster;
+}
+
+Raster tallGrassPicture()
+{
+    Random random(73);
+    // Tall tufts over the whole cell, the farther ones first.
+    std::vector<Point> roots;
+    for (int i = 0; i < 22; ++i)
+        roots.push_back(pointAt(near({0, 0}, 0.5f, random)));
+    std::sort(roots.begin(), roots.end(), [](const Point& a, const Point& b) { return a.y < b.y; });
+    Raster raster(tileSize, tileSize);
+    for (const Point& root : roots)
+        groundShadow(raster, root.x + 0.5f, root.y + 0.3f, 3.5f, 1.4f, 0.3f);
+    for (const Point& root : roots)
+        drawTuft(raster, root, random, random.range(1.6f, 2.3f));
+    return raster;
+}
+
+Raster reedsPicture()
+{
+    Random random(75);
+    // Clumps of reeds standing in the water, some with a brown head.
+    std::vector<Point> roots;
+    const LatticePoint clumps[] = {{0.22f, 0.2f}, {-0.2f, 0.18f}, {0.05f, -0.22f}};
+    for (const LatticePoint& clump : clumps)
+        for (int j = 0; j < 7; ++j)
+            roots.push_back(pointAt(near(clump, 0.12f, random)));
+    std::sort(roots.begin(), roots.end(), [](const Point& a, const Point& b) { return a.y < b.y; });
+    Raster raster(tileSize, tileSize);
+    for (const Point& root : roots)
+        groundShadow(raster, root.x + 0.5f, root.y + 0.2f, 2.5f, 1.0f, 0.35f);
+    for (const Point& root : roots) {
+        const float height = random.range(12.0f, 21.0f);
+        const float lean = random.range(-2.5f, 2.5f);
+        const Point top{root.x + lean, root.y - height};
+        const Rgba stem = scaled(rgb(88, 128, 52), random.range(0.8f, 1.15f));
+        drawLine(raster, root.x, root.y, (root.x + top.x) / 2 + lean * 0.1f, (root.y + top.y) / 2, 1.1f, stem);
+        drawLine(raster, (root.x + top.x) / 2 + lean * 0.1f, (root.y + top.y) / 2, top.x, top.y, 0.9f,
+                 scaled(stem, 1.15f));
+        if (random.unit() < 0.45f) {
+            // A cattail head a little below the tip.
+            const Point head{root.x + lean * 0.8f, root.y - height * 0.8f};
+            fillEllipse(raster, head.x, head.y, 1.3f, 3.2f, rgb(96, 62, 36));
+            fillEllipse(raster, head.x - 0.4f, head.y - 0.8f, 0.5f, 1.6f, withAlpha(rgb(150, 108, 70), 0.8f));
+        }
+        // A ring on the water where the stem stands.
+        fillEllipse(raster, root.x, root.y + 0.3f, 2.2f, 0.7f, withAlpha(rgb(186, 226, 232), 0.35f));
     }
     return raster;
 }
@@ -172,5 +222,31 @@ Raster rockPicture()
     drawLine(raster, 25, 31, 28.5f, 38, 0.9f, crack);
     drawLine(raster, 28.5f, 38, 27, 45, 0.9f, crack);
     drawBoulder(raster, {{42, 54.5f}, 4, 3, 56.5f, 83});
+    return raster;
+}
+
+Raster pebblesPicture()
+{
+    // A few loose stones lying on the ground.
+    Random random(85);
+    struct Stone {
+        Point at;
+        float size;
+    };
+    std::vector<Stone> stones;
+    for (int i = 0; i < 6; ++i)
+        stones.push_back({pointAt(near({0, 0}, 0.32f, random)), random.range(2.2f, 4.2f)});
+    std::sort(stones.begin(), stones.end(), [](const Stone& a, const Stone& b) { return a.at.y < b.at.y; });
+    Raster raster(tileSize, tileSize);
+    for (const Stone& stone : stones)
+        groundShadow(raster, stone.at.x + 1.0f, stone.at.y + 0.5f, stone.size * 1.5f, stone.size * 0.6f, 0.4f);
+    for (size_t i = 0; i < stones.size(); ++i) {
+        const Stone& stone = stones[i];
+        drawBoulder(raster, {{stone.at.x, stone.at.y - stone.size * 0.45f},
+                             stone.size,
+                             stone.size * 0.75f,
+                             stone.at.y + 0.5f,
+                             91 + 2 * static_cast<uint64_t>(i)});
+    }
     return raster;
 }

@@ -25,12 +25,15 @@ struct NamedPicture {
 };
 
 const NamedPicture groundPictures[] = {
-    {"grass", grassPicture},          {"dark grass", darkGrassPicture},         {"dirt path", dirtPathPicture},
+    {"grass", grassPicture},          {"dark grass", darkGrassPicture},         {"light grass", lightGrassPicture},
+    {"dry grass", dryGrassPicture},   {"dirt path", dirtPathPicture},           {"stony ground", stonyGroundPicture},
     {"sand", sandPicture},            {"shallow water", shallowWaterPicture}, {"deep water", deepWaterPicture},
     {"missing art", missingArtPicture},
 };
 
-const NamedPicture standingPictures[] = {{"flowers", flowersPicture}, {"rock", rockPicture}};
+const NamedPicture standingPictures[] = {{"flowers", flowersPicture}, {"tall grass", tallGrassPicture},
+                                         {"reeds", reedsPicture},     {"pebbles", pebblesPicture},
+                                         {"rock", rockPicture}};
 
 // The picture placed at its own cell and its eight neighbours, as the map
 // places them; the centre cell's square has its top-left pixel at
