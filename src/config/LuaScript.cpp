@@ -291,7 +291,11 @@ bool LuaScript::loadConfig(const std::string& path)
 
 bool LuaScript::loadAllConfigs(const std::string& type)
 {
-    const std::string directory = configsDirectory();
+    return loadAllConfigsFrom(configsDirectory(), type);
+}
+
+bool LuaScript::loadAllConfigsFrom(const std::string& directory, const std::string& type)
+{
     debug(3, "Loading " + type + "\n");
     DirectoryListing listing;
     if (!listing.open(directory)) {

@@ -115,6 +115,8 @@ public:
     }
     bool loadConfig(const std::string& path);
     bool loadAllConfigs(const std::string& type);
+    // The same from a folder given.
+    bool loadAllConfigsFrom(const std::string& directory, const std::string& type);
     std::string getOneFromSeveral(const std::string& first, const std::string& second);
     bool getSubconfigsList(const std::string& type, std::vector<std::string>* out);
     bool getSubconfigsLength(const std::string& type, int* out);

@@ -49,12 +49,21 @@ void readName(const char* key, std::string* out)
     out->clear();
 }
 
+// Where the settings' files are read from: the configs folder is not known yet.
+const char* const settingsFolder = "data/defs/";
+
 } // namespace
+
+bool Settings::reloadSettingsFiles()
+{
+    LuaScript::destroyInstance();
+    return LuaScript::instance()->loadAllConfigsFrom(settingsFolder, "config");
+}
 
 bool Settings::load()
 {
     LuaScript* config = LuaScript::instance();
-    if (!config->loadAllConfigs("config"))
+    if (!config->loadAllConfigsFrom(settingsFolder, "config"))
         return false;
     // Without its settings config the game would open a window of fallback
     // values with no key bindings, which nothing could close.

@@ -29,6 +29,10 @@ struct Settings {
     // message. False when the config folder cannot be listed or holds no
     // config "general" of type "general".
     bool load();
+    // Starts the config state afresh with the files the settings came from,
+    // as at start-up, so that a new game loads its data as the first did;
+    // the settings themselves stay. False when the folder cannot be read.
+    static bool reloadSettingsFiles();
 };
 
 // The one settings record: built empty before main, filled by CEngine::init,

@@ -1,5 +1,6 @@
 #include "game/Blobbit.h"
 
+#include "config/Settings.h"
 #include "core/Debug.h"
 #include "graphics/Graphics.h"
 #include "input/Bindings.h"
@@ -47,7 +48,12 @@ void Blobbit::startGame()
     helpPanel = nullptr;
     gameOverPanel = nullptr;
     playerDied = false;
-    world.reset();
+    if (world) {
+        world.reset();
+        // The old game's configs go too: its start-up script loads them in
+        // the order it needs (the player's creature before the others).
+        Settings::reloadSettingsFiles();
+    }
     world = std::make_unique<WorldState>();
     if (!world->start(this)) {
         // Without its start-up script the game has no player, no key bindings

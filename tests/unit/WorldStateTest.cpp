@@ -76,6 +76,8 @@ TEST_F(WorldStateTest, TheShippedGameStartsAgainAndAgainWithoutLeaks)
     for (int game = 1; game <= 10; ++game) {
         SCOPED_TRACE(game);
         {
+            if (game > 1)
+                printed([] { EXPECT_TRUE(Settings::reloadSettingsFiles()); });
             WorldState world;
             const std::string output = printed([&world] { EXPECT_TRUE(world.start(nullptr)); });
             if (game == 1)
@@ -83,6 +85,7 @@ TEST_F(WorldStateTest, TheShippedGameStartsAgainAndAgainWithoutLeaks)
             EXPECT_EQ(output.substr(output.find("World ready")), firstStart.substr(firstStart.find("World ready")));
             ASSERT_NE(unitManager().player(), nullptr);
             EXPECT_EQ(unitManager().player()->unitId(), 1u);
+            EXPECT_EQ(unitManager().player()->unitName(), "hero") << "made before the creatures' configs load";
             EXPECT_NE(gameInterface().getWidgetByName("pstats"), nullptr);
             for (int i = 0; i < 3; ++i) {
                 step(20);
