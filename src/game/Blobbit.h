@@ -30,10 +30,11 @@ protected:
     void afterEvents() override;
     void onPause() override;
     void onResume() override;
+    // A fresh world from the start-up script, and its configs read afresh, in
+    // place of the one there is.
+    void startGame();
 
 private:
-    // A fresh world from the start-up script in place of the one there is.
-    void startGame();
     void onWorldEvent(const WorldEvent& event) override;
     // Finds the pause label and the help panel, fills the help with the key
     // bindings and hides both.

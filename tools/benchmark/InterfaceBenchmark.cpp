@@ -13,6 +13,7 @@
 #include "interface/Interface.h"
 #include "interface/Widget.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -31,6 +32,7 @@ class BenchGame : public Blobbit {
 public:
     using Blobbit::onExit;
     using Blobbit::render;
+    using Blobbit::startGame;
     using Blobbit::update;
 };
 
@@ -90,10 +92,32 @@ int main()
     }
     const int texturesAfter = liveTextureCount();
 
+    // New games as Enter starts them after the player's death: from the
+    // request to the new game's first frame.
+    const int restarts = 10;
+    double slowestRestart = 0;
+    double allRestarts = 0;
+    int texturesAfterFirstRestart = 0;
+    for (int i = 0; i < restarts; ++i) {
+        const Clock::time_point restart = Clock::now();
+        game.startGame();
+        game.render();
+        const double took = millisecondsSince(restart);
+        slowestRestart = std::max(slowestRestart, took);
+        allRestarts += took;
+        if (i == 0)
+            texturesAfterFirstRestart = liveTextureCount();
+    }
+    const int texturesAfterRestarts = liveTextureCount();
+
     std::printf("frame (update step + draw), interface shown:  %.3f ms (again: %.3f ms)\n", shown, shownAgain);
     std::printf("frame (update step + draw), interface hidden: %.3f ms\n", hidden);
     std::printf("one value text rendered and shown:           %.4f ms\n", perText);
     std::printf("live textures before and after 10 minutes:   %d, %d\n", texturesBefore, texturesAfter);
+    std::printf("a new game to its first frame:               %.1f ms (slowest of %d: %.1f ms)\n",
+                allRestarts / restarts, restarts, slowestRestart);
+    std::printf("live textures after the first and the last:   %d, %d\n", texturesAfterFirstRestart,
+                texturesAfterRestarts);
     game.onExit();
     return 0;
 }
