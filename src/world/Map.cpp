@@ -5,8 +5,8 @@
 #include "config/Settings.h"
 #include "graphics/Graphics.h"
 #include "config/LuaScript.h"
-#include "config/Schema.h"
 #include "world/Camera.h"
+#include "world/RegionRecord.h"
 #include "world/TileTable.h"
 
 #include <algorithm>
@@ -22,13 +22,6 @@ int gridValue(const RegionGrid& grid, int gx, int gy, int fallback)
         return fallback;
     const auto cell = column->second.find(gy);
     return cell == column->second.end() ? fallback : cell->second;
-}
-
-// A number of a region record as the map takes it: within its field's range.
-int recordValue(const NumberRecord& record, const char* key, int fallback)
-{
-    const auto found = record.find(key);
-    return found == record.end() ? fallback : limitedInt(schemaField(mapRecordSchema(), key)->number, found->second);
 }
 
 } // namespace
@@ -61,18 +54,12 @@ void Map::loadRegion(const std::string& name)
     std::vector<NumberRecord> records;
     config->get("tiles", name, "mapregion", &records);
     for (const NumberRecord& record : records) {
-        if (!record.count("type"))
+        RegionRecord placed;
+        if (!readRegionRecord(record, &placed))
             continue;
-        const int tileId = recordValue(record, "type", 0);
-        const int gx = recordValue(record, "x", 0);
-        const int gy = recordValue(record, "y", 0);
-        groundTiles[gx][gy] = tileId;
-        // The tile config is named by the id's full decimal text, whatever
-        // its length.
-        bool backing = false;
-        config->get("backing", std::to_string(tileId), "tiles", &backing);
-        if (backing)
-            backTiles[gx][gy] = recordValue(record, "backtype", settings.map_default_tile);
+        groundTiles[placed.gx][placed.gy] = placed.ground;
+        if (placed.setsBack)
+            backTiles[placed.gx][placed.gy] = placed.back;
     }
 }
 
