@@ -54,5 +54,6 @@ void checkSettings(CheckData& data);
 void checkBindings(CheckData& data);
 void checkTiles(CheckData& data);
 void checkRegion(CheckData& data);
+void checkRegionCells(CheckData& data);
 void checkUnits(CheckData& data);
 void checkWidgets(CheckData& data);

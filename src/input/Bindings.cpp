@@ -4,6 +4,8 @@
 #include "engine/InputCode.h"
 #include "input/Actions.h"
 
+#include <set>
+
 
 namespace {
 
@@ -85,6 +87,14 @@ bool Bindings::isKeyName(const std::string& name) const
         if (entry.second == name)
             return true;
     return false;
+}
+
+std::vector<std::string> Bindings::keyNameList() const
+{
+    std::set<std::string> names;
+    for (const auto& entry : keyNames)
+        names.insert(entry.second);
+    return std::vector<std::string>(names.begin(), names.end());
 }
 
 std::string Bindings::keyFor(const std::string& action) const
