@@ -17,15 +17,20 @@ readConfigFile = nil
 -- the names of that type in the order they were first loaded.
 local configs = {}
 local names = {}
--- origins[type][name] is the path of the file the config came from, and
--- reports lists every refusal as printed; both serve the data checker.
+-- origins[type][name] tells the data checker which file each part of a
+-- config came from: { path = the file of the config, fields = { [field] =
+-- { path = the file of the field, entries = { [key] = the file of the
+-- entry } } } }, field and key as texts. Only the parts that extensions
+-- changed are listed; the others come from the file of the part above.
+-- reports lists every refusal as printed, with the type and name of the
+-- entry it is about when there is one.
 local origins = {}
 local reports = {}
 
-local function report(path, text)
+local function report(path, text, kind, name)
     stdout:write("3: Config file ", path, text, "\n")
     stdout:flush()
-    reports[#reports + 1] = { path, text }
+    reports[#reports + 1] = { path, text, kind or "", name or "" }
 end
 
 local memoryError = "not enough memory"
@@ -153,11 +158,11 @@ local function namedConfigs(path, kind, found)
     for name, fields in pairs(found) do
         local text = type(name) == "number" and tostring(name) or name
         if type(text) ~= "string" then
-            report(path, ": skipped a config of " .. kind .. ": its name is a " .. type(name))
+            report(path, ": skipped a config of " .. kind .. ": its name is a " .. type(name), kind)
         elseif type(name) == "number" and found[text] ~= nil then
-            report(path, ": skipped " .. kind .. " " .. text .. ": name given twice")
+            report(path, ": skipped " .. kind .. " " .. text .. ": name given twice", kind, text)
         elseif type(fields) ~= "table" then
-            report(path, ": skipped " .. kind .. " " .. text .. ": not a table of fields")
+            report(path, ": skipped " .. kind .. " " .. text .. ": not a table of fields", kind, text)
         else
             byName[text] = fields
         end
@@ -165,7 +170,7 @@ local function namedConfigs(path, kind, found)
     return byName
 end
 
-local function take(path, kind, name, fields)
+local function take(kind, name, fields, origin)
     local ofKind = configs[kind]
     if not ofKind then
         ofKind = {}
@@ -173,7 +178,7 @@ local function take(path, kind, name, fields)
         names[kind] = {}
         origins[kind] = {}
     end
-    origins[kind][name] = path
+    origins[kind][name] = origin
     if ofKind[name] == nil then
         local list = names[kind]
         list[#list + 1] = name
@@ -181,27 +186,101 @@ local function take(path, kind, name, fields)
     ofKind[name] = fields
 end
 
--- The configs one file offers, as parallel lists of kinds, names and
--- field tables in load order; nil when the file was refused.
+-- A list holds entries numbered 1 to n and nothing else.
+local function isList(value)
+    local length = #value
+    if length == 0 then
+        return false
+    end
+    local count = 0
+    for key in pairs(value) do
+        if type(key) ~= "number" or key % 1 ~= 0 or key < 1 or key > length then
+            return false
+        end
+        count = count + 1
+    end
+    return count == length
+end
+
+local function copy(value)
+    local result = {}
+    for key, entry in pairs(value) do
+        result[key] = entry
+    end
+    return result
+end
+
+-- The earlier config with the fields of an extension in place of its own,
+-- and its origins. A table of named entries merges into the earlier table
+-- of its field entry by entry; a list or any other value replaces it. The
+-- result is made of new tables: the earlier config stays as it is until the
+-- file has run through, and tables it shares with other configs stay too.
+local function extended(path, earlier, origin, changes)
+    local fields, fieldOrigins = copy(earlier), copy(origin.fields)
+    for field, value in pairs(changes) do
+        if field ~= "extends" then
+            local old, text = fields[field], tostring(field)
+            if type(value) == "table" and type(old) == "table" and not isList(value) then
+                local merged, was = copy(old), fieldOrigins[text]
+                local entries = was and copy(was.entries) or {}
+                for key, entry in pairs(value) do
+                    merged[key] = entry
+                    entries[tostring(key)] = path
+                end
+                fields[field] = merged
+                fieldOrigins[text] = { path = was and was.path or origin.path, entries = entries }
+            else
+                fields[field] = value
+                fieldOrigins[text] = { path = path, entries = {} }
+            end
+        end
+    end
+    return fields, { path = origin.path, fields = fieldOrigins }
+end
+
+-- A config as a file gives it, or as it extends the config of its type and
+-- name loaded before (the reserved field extends = true): its fields and
+-- origins, or nil when it is skipped.
+local function prepared(path, kind, name, fields)
+    local extends = fields.extends
+    if extends == nil then
+        return fields, { path = path, fields = {} }
+    end
+    local earlier = configs[kind] and configs[kind][name]
+    if extends ~= true then
+        report(path, ": skipped " .. kind .. " " .. name .. ": extends is not true", kind, name)
+    elseif earlier == nil then
+        report(path, ": skipped " .. kind .. " " .. name .. ": extends no config loaded before it", kind, name)
+    else
+        return extended(path, earlier, origins[kind][name], fields)
+    end
+    return nil
+end
+
+-- The configs one file offers, as parallel lists of kinds, names, field
+-- tables and origins in load order; nil when the file was refused.
 local function readConfigs(path)
     local environment = runFile(path)
     if not environment then
         return nil
     end
-    local kinds, taken, fieldTables = {}, {}, {}
+    local kinds, taken, fieldTables, fieldOrigins = {}, {}, {}, {}
     for _, kind in ipairs(sortedKeys(environment)) do
         local found = environment[kind]
         if type(found) ~= "table" then
-            report(path, ": skipped " .. kind .. ": not a table of configs")
+            report(path, ": skipped " .. kind .. ": not a table of configs", kind)
         else
             local byName = namedConfigs(path, kind, found)
             for _, name in ipairs(sortedKeys(byName)) do
-                local n = #kinds + 1
-                kinds[n], taken[n], fieldTables[n] = kind, name, byName[name]
+                local fields, origin = prepared(path, kind, name, byName[name])
+                if fields then
+                    local n = #kinds + 1
+                    kinds[n], taken[n], fieldTables[n], fieldOrigins[n] = kind, name, fields, origin
+                end
             end
         end
     end
-    return kinds, taken, fieldTables
+    return kinds, taken, fieldTables, fieldOrigins
 end
 
 -- Loads one config file; returns the number of configs taken from it, or
@@ -209,7 +288,7 @@ end
 -- included, takes nothing.
 function load(path)
     path = tostring(path)
-    local ran, kinds, taken, fieldTables = pcall(readConfigs, path)
+    local ran, kinds, taken, fieldTables, fieldOrigins = pcall(readConfigs, path)
     if not ran then
         local problem = kinds
         kinds = nil
@@ -222,7 +301,7 @@ function load(path)
         return false
     end
     for i = 1, #kinds do
-        take(path, kinds[i], taken[i], fieldTables[i])
+        take(kinds[i], taken[i], fieldTables[i], fieldOrigins[i])
     end
     return #kinds
 end
@@ -288,10 +367,16 @@ function getSubconfigs(kind)
     return list
 end
 
--- The path of the file a config was last taken from, or nil.
-function getOrigin(kind, name)
+-- The path of the file a config, or a field of it, or an entry of a field's
+-- table, was last taken from; nil when there is no such config.
+function getOrigin(kind, name, field, entry)
     local ofKind = origins[kind]
-    return ofKind and ofKind[name]
+    local origin = ofKind and ofKind[name]
+    if not origin then
+        return nil
+    end
+    local ofField = origin.fields[field]
+    return ofField and (ofField.entries[entry] or ofField.path) or origin.path
 end
 
 -- The config types loaded, sorted.
@@ -299,12 +384,14 @@ function getTypes()
     return sortedKeys(configs)
 end
 
--- Every refusal so far: the file's path and what was printed after it, in
--- turn.
+-- Every refusal so far: the file's path, what was printed after it, and the
+-- type and name of the entry it is about ("" when there is none), in turn.
 function getReports()
     local list = {}
-    for i, entry in ipairs(reports) do
-        list[2 * i - 1], list[2 * i] = entry[1], entry[2]
+    for _, entry in ipairs(reports) do
+        for _, part in ipairs(entry) do
+            list[#list + 1] = part
+        end
     end
     return list
 end

@@ -14,10 +14,12 @@ void checkBindings(CheckData& data)
         return;
     }
     const std::vector<std::string> actions = actionNames();
+    const std::vector<std::string> keyNames = bindings().keyNameList();
     for (const auto& [key, action] : keys->entries) {
         const std::vector<std::string> where = {"bindings", "game", "keys", key};
         if (!bindings().isKeyName(key))
-            data.report.about(where, "`" + key + "`: no key has this name; the binding does nothing.");
+            data.report.about(where, "`" + key + "`: no key has this name" +
+                                         suggestion(key, keyNames, "the binding does nothing."));
         else if (action.type != LUA_TSTRING || !isAction(action.text))
             data.report.about(where, "`" + key + "` is bound to " + action.described() + ", which is no action" +
                                          suggestion(action.text, actions, "the key does nothing."));

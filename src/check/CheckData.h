@@ -74,5 +74,6 @@ void checkBindings(CheckData& data);
 void checkTiles(CheckData& data);
 void checkRegion(CheckData& data);
 void checkTerrain(CheckData& data);
+void checkRegionCells(CheckData& data);
 void checkUnits(CheckData& data);
 void checkWidgets(CheckData& data);

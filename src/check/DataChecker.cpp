@@ -11,12 +11,14 @@
 namespace {
 
 // A refused file or entry, as the config library printed it: "path" and
-// " failed: path:2: '=' expected near 'x'" or " skipped tiles: ...".
-void reportRefusal(Report& report, const std::string& path, const std::string& text)
+// " failed: path:2: '=' expected near 'x'" or ": skipped tiles 2: ...", with
+// the keys of a skipped entry (type, name), which give its line.
+void reportRefusal(Report& report, const std::string& path, const std::string& text,
+                   const std::vector<std::string>& keys)
 {
     const std::string failed = " failed: " + path + ":";
-    int line = 1;
-    std::string message = text.substr(1);
+    int line = keys.empty() ? 1 : report.lineIn(path, keys);
+    std::string message = text.substr(text.compare(0, 2, ": ") == 0 ? 2 : 1);
     if (text.compare(0, failed.size(), failed) == 0) {
         char* end = nullptr;
         const long number = std::strtol(text.c_str() + failed.size(), &end, 10);
@@ -53,12 +55,17 @@ bool checkData(std::FILE* out)
         checkTiles(data);
         checkRegion(data);
         checkTerrain(data);
+        checkRegionCells(data);
         checkUnits(data);
         checkWidgets(data);
     }
     std::vector<std::string> refusals;
     config->callFunction("getReports", nullptr, 0, &refusals);
-    for (size_t i = 0; i + 1 < refusals.size(); i += 2)
-        reportRefusal(report, refusals[i], refusals[i + 1]);
+    for (size_t i = 0; i + 3 < refusals.size(); i += 4) {
+        std::vector<std::string> keys;
+        for (size_t k = i + 2; k < i + 4 && !refusals[k].empty(); ++k)
+            keys.push_back(refusals[k]);
+        reportRefusal(report, refusals[i], refusals[i + 1], keys);
+    }
     return report.print(out);
 }

@@ -5,23 +5,37 @@
 #include <algorithm>
 #include <cctype>
 
-void Report::about(const std::vector<std::string>& keys, const std::string& text)
+Report::Place Report::place(const std::vector<std::string>& keys)
 {
+    // The config library knows the origins of types, names, fields and
+    // entries of fields' tables.
+    const int depth = static_cast<int>(std::min<size_t>(keys.size(), 4));
     std::string file;
-    if (keys.size() >= 2) {
-        const char* args[] = {keys[0].c_str(), keys[1].c_str()};
-        LuaScript::instance()->callFunction("getOrigin", args, 2, &file);
+    if (depth >= 2) {
+        const char* args[4];
+        for (int i = 0; i < depth; ++i)
+            args[i] = keys[static_cast<size_t>(i)].c_str();
+        LuaScript::instance()->callFunction("getOrigin", args, depth, &file);
     }
-    if (file.empty()) {
-        at("(no file)", 0, text);
-        return;
-    }
+    if (file.empty())
+        return {"(no file)", 0};
+    return {file, lineIn(file, keys)};
+}
+
+int Report::lineIn(const std::string& file, const std::vector<std::string>& keys)
+{
     auto found = scanned.find(file);
     if (found == scanned.end()) {
         found = scanned.emplace(file, SourceLines()).first;
         found->second.scan(file);
     }
-    at(file, found->second.lineOf(keys), text);
+    return found->second.lineOf(keys);
+}
+
+void Report::about(const std::vector<std::string>& keys, const std::string& text)
+{
+    const Place where = place(keys);
+    at(where.file, where.line, text);
 }
 
 void Report::at(const std::string& file, int line, const std::string& text)
@@ -61,15 +75,24 @@ size_t editDistance(const std::string& a, const std::string& b)
     return d[a.size()][b.size()];
 }
 
+std::string lowerCase(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
 } // namespace
 
 std::string nearestName(const std::string& name, const std::vector<std::string>& names)
 {
-    // Close: at most a third of the name changed, or two letters of a short one.
+    // Close: at most a third of the name changed, or two letters of a short
+    // one. Case does not count, so `F12` or `ESC` finds its name at once.
     size_t best = std::max<size_t>(2, name.size() / 3) + 1;
+    const std::string lower = lowerCase(name);
     std::string nearest;
     for (const std::string& candidate : names) {
-        const size_t distance = editDistance(name, candidate);
+        const size_t distance = editDistance(lower, lowerCase(candidate));
         if (distance < best) {
             best = distance;
             nearest = candidate;

@@ -11,8 +11,18 @@
 // will do instead", printed sorted by file and line.
 class Report {
 public:
-    // A finding about the entry the keys lead to (type, config name, field,
-    // ...), in the file the config was last taken from.
+    struct Place {
+        std::string file;
+        int line;
+    };
+    // Where the entry the keys lead to (type, config name, field, entry of
+    // the field's table, ...) stands: in the file it was last taken from, a
+    // config's own or an extension's that changed that field or entry.
+    Place place(const std::vector<std::string>& keys);
+    // The line of the entry in a file given.
+    int lineIn(const std::string& file, const std::vector<std::string>& keys);
+
+    // A finding about the entry the keys lead to, at its place.
     void about(const std::vector<std::string>& keys, const std::string& text);
     void at(const std::string& file, int line, const std::string& text);
 

@@ -6,6 +6,7 @@
 #include "input/Actions.h"
 
 #include <algorithm>
+#include <set>
 
 
 namespace {
@@ -88,6 +89,14 @@ bool Bindings::isKeyName(const std::string& name) const
         if (entry.second == name)
             return true;
     return false;
+}
+
+std::vector<std::string> Bindings::keyNameList() const
+{
+    std::set<std::string> names;
+    for (const auto& entry : keyNames)
+        names.insert(entry.second);
+    return std::vector<std::string>(names.begin(), names.end());
 }
 
 std::string Bindings::keyFor(const std::string& action) const

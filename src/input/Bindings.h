@@ -33,6 +33,8 @@ public:
     std::string keyName(int code) const;
     // Whether some input code has this name.
     bool isKeyName(const std::string& name) const;
+    // Every key name once, for reports.
+    std::vector<std::string> keyNameList() const;
     // The first key name, in byte order, bound to the action; empty when none is.
     std::string keyFor(const std::string& action) const;
 

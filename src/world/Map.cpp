@@ -5,9 +5,8 @@
 #include "config/Settings.h"
 #include "graphics/Graphics.h"
 #include "config/LuaScript.h"
-#include "config/Schema.h"
 #include "world/Camera.h"
-#include "world/TileRecord.h"
+#include "world/RegionRecord.h"
 #include "world/TileTable.h"
 
 #include <algorithm>
@@ -56,15 +55,13 @@ void Map::loadRegion(const std::string& name)
     std::vector<NumberRecord> records;
     config->get("tiles", name, "mapregion", &records);
     for (const NumberRecord& record : records) {
-        if (!record.count("type"))
+        RegionRecord placed;
+        if (!readRegionRecord(record, &placed))
             continue;
-        const int tileId = recordValue(mapRecordSchema(), record, "type", 0);
-        const int gx = recordValue(mapRecordSchema(), record, "x", 0);
-        const int gy = recordValue(mapRecordSchema(), record, "y", 0);
-        groundTiles[gx][gy] = tileId;
-        handMade.include(gx, gy);
-        if (const std::optional<int> back = recordBackTile(mapRecordSchema(), record, tileId))
-            backTiles[gx][gy] = *back;
+        groundTiles[placed.gx][placed.gy] = placed.ground;
+        handMade.include(placed.gx, placed.gy);
+        if (placed.setsBack)
+            backTiles[placed.gx][placed.gy] = placed.back;
     }
 }
 

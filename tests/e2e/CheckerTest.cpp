@@ -217,10 +217,33 @@ const BrokenData brokenData[] = {
                "} } }\n"),
      "data/defs/zz.defs:2: `esc` is bound to the text \"exti\", which is no action; did you mean `exit`? The key does "
      "nothing.\n"
-     "data/defs/zz.defs:3: `spce`: no key has this name; the binding does nothing.\n"
+     "data/defs/zz.defs:3: `spce`: no key has this name; did you mean `space`? The binding does nothing.\n"
      "data/defs/zz.defs:4: `f12` is bound to the text \"fly\", which is no action; the key does nothing.\n"
      "data/defs/zz.defs:5: `p` is bound to the text \"paus\", which is no action; did you mean `pause`? The key does "
      "nothing.\n"},
+    // Findings about what an extension changed stand at its lines; the rest
+    // of each config stays where it was shipped, and is clean.
+    {"ExtendedConfigs",
+     [](const GameFolder& folder) {
+         folder.write("data/defs/zz.config", "general = { general = { extends = true,\n"
+                                             "  windows_width = 10 } }\n");
+         folder.write("data/defs/zz.defs", "entity = { wolf = { extends = true,\n"
+                                           "  sped = 200,\n"
+                                           "  hp = \"lots\",\n"
+                                           "} }\n"
+                                           "bindings = { game = { extends = true, keys = {\n"
+                                           "  F12 = \"screenshot\",\n"
+                                           "  f = \"eta\",\n"
+                                           "} } }\n"
+                                           "plant = { clover = { extends = true, hp = 5 } }\n");
+     },
+     "data/defs/zz.config:2: `windows_width` is the number 10, outside what the game works with; it uses 800.\n"
+     "data/defs/zz.defs:2: `sped`: unknown field of a creature; did you mean `speed`? The game ignores it.\n"
+     "data/defs/zz.defs:3: `hp` of creature `wolf` is the text \"lots\", not a number; the game reads 0.\n"
+     "data/defs/zz.defs:6: `F12`: no key has this name; did you mean `f12`? The binding does nothing.\n"
+     "data/defs/zz.defs:7: `f` is bound to the text \"eta\", which is no action; did you mean `eat`? The key does "
+     "nothing.\n"
+     "data/defs/zz.defs:9: skipped plant clover: extends no config loaded before it; the game skips it.\n"},
     {"TileIdsAndRegion",
      extraFile("tiles = { [\"16\"] = { name = \"16\", image = \"terrain.png\", passability = 1 },\n"
                "  [\"3b\"] = { name = \"3\", image = \"terrain.png\", passability = 1 } }\n"
@@ -259,6 +282,26 @@ const BrokenData brokenData[] = {
      "data/defs/zz.defs:9: biome `rocks` has no tile the generator can use; it leaves the biome out.\n"
      "data/defs/zz.defs:10: biome `moor` is never read; the game reads only the biomes that terrain `world` "
      "lists.\n"},
+    // Each earlier record of a cell is named with the last one, whose tile
+    // the cell shows over the back tile of the last record that sets one.
+    {"MapCellsGivenTwice",
+     extraFile("mapregion = { test = { tiles = {\n"
+               "  { type = 7, x = 2, y = -1, backtype = 8 },\n"
+               "  { type = 3, x = 5, y = 5 },\n"
+               "  { type = 1, x = 2, y = -1 },\n"
+               "  { type = 5, x = 5, y = 5 },\n"
+               "  { type = 2, x = 5, y = 5 },\n"
+               "  { type = 4, x = 5, y = 6 },\n"
+               "  { type = 4, x = 5, y = 6 },\n"
+               "} } }\n"),
+     "data/defs/zz.defs:2: cell (2, -1) of map region `test` is set by record 1 here and last by record 3 at "
+     "data/defs/zz.defs:4; the last one wins: the cell shows tile 1 over the back tile 8 of record 1.\n"
+     "data/defs/zz.defs:3: cell (5, 5) of map region `test` is set by record 2 here and last by record 5 at "
+     "data/defs/zz.defs:6; the last one wins: the cell shows tile 2 over the back tile 1 of record 5.\n"
+     "data/defs/zz.defs:5: cell (5, 5) of map region `test` is set by record 4 here and last by record 5 at "
+     "data/defs/zz.defs:6; the last one wins: the cell shows tile 2 over the back tile 1 of record 5.\n"
+     "data/defs/zz.defs:7: cell (5, 6) of map region `test` is set by record 6 here and last by record 7 at "
+     "data/defs/zz.defs:8; the last one wins: the cell shows tile 4.\n"},
     {"WidgetsAndFonts",
      extraFile("widget = {\n"
                "  loop = { type = 2, name = \"loop\", font = \"NoSuchFont\", fontsize = 9,\n"
@@ -332,7 +375,8 @@ const BrokenData brokenData[] = {
      "data/defs/general.config:12: `scripts_path` is a config folder or lies inside one, where files are data; the game "
      "runs its start-up script from data/scripts/.\n"},
     {"NoGeneralSettings", editedSettings({{"    general = {", "    generl = {"}}),
-     "data/defs/:0: no config `general` of type `general`; the game has no settings and ends at once.\n"},
+     "data/defs/:0: no config `general` of type `general`; the game has no settings and ends at once.\n"
+     "data/defs/player.config:8: skipped general general: extends no config loaded before it; the game skips it.\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Checker, BrokenDataTest, testing::ValuesIn(brokenData),

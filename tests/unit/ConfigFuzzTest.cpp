@@ -25,7 +25,7 @@ std::vector<std::string> seeds()
 {
     std::vector<std::string> list;
     for (const char* file : {"data/defs/general.config", "data/defs/units.defs", "data/defs/world.defs",
-                             "data/defs/hero.player"}) {
+                             "data/defs/hero.player", "data/defs/player.config"}) {
         std::string content;
         EXPECT_TRUE(testfiles::readSourceFile(file, &content)) << file;
         list.push_back(content);

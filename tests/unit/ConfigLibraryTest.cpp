@@ -36,6 +36,48 @@ protected:
         EXPECT_TRUE(config()->getSubconfigsList(type, &list));
         return list;
     }
+
+    // Every config of a type in load order, as the program gets them, as
+    // "name{field=value,...}": keys sorted, tables nested, texts bare.
+    std::string configsOf(const char* type)
+    {
+        lua_State* state = config()->luaState();
+        const char* dump = R"(
+            local function dump(value)
+                if type(value) ~= "table" then
+                    return tostring(value)
+                end
+                local keys, parts = {}, {}
+                for key in pairs(value) do
+                    keys[#keys + 1] = key
+                end
+                table.sort(keys, function(a, b) return tostring(a) < tostring(b) end)
+                for i, key in ipairs(keys) do
+                    parts[i] = tostring(key) .. "=" .. dump(value[key])
+                end
+                return "{" .. table.concat(parts, ",") .. "}"
+            end
+            local kind = ...
+            local names, configs, parts = getSubconfigsList(kind), getSubconfigs(kind), {}
+            for i, name in ipairs(names) do
+                parts[i] = name .. dump(configs[i])
+            end
+            return table.concat(parts, " ")
+        )";
+        EXPECT_EQ(luaL_loadstring(state, dump), 0);
+        lua_pushstring(state, type);
+        EXPECT_EQ(lua_pcall(state, 1, 1, 0), 0) << lua_tostring(state, -1);
+        const std::string result = lua_isstring(state, -1) ? lua_tostring(state, -1) : "";
+        lua_pop(state, 1);
+        return result;
+    }
+
+    std::string origin(std::vector<const char*> keys)
+    {
+        std::string file;
+        config()->callFunction("getOrigin", keys.data(), static_cast<int>(keys.size()), &file);
+        return file;
+    }
 };
 
 std::string precompiledChunk()
@@ -143,6 +185,104 @@ TEST_F(ConfigLibraryTest, ConfigsKeepTheOrderOfFirstLoading)
     records.clear();
     EXPECT_TRUE(config()->getSubconfigs("unknown", &records));
     EXPECT_TRUE(records.empty());
+}
+
+// Two creatures share one animation table, which extending one of them must
+// leave alone for the other.
+const char* const extendedBase = R"(
+general = { general = { windows_width = 800, player_dies = 1 } }
+bindings = { game = { keys = { w = "up", esc = "exit" } } }
+local frames = { left = { 8, 4 }, up = { 16, 4 } }
+entity = { wolf = { hp = 50, bloodcolor = { 200, 40, 20 }, animation = frames }, boar = { hp = 130, animation = frames } }
+)";
+const char* const shippedCreatures =
+    "boar{animation={left={1=8,2=4},up={1=16,2=4}},hp=130} "
+    "wolf{animation={left={1=8,2=4},up={1=16,2=4}},bloodcolor={1=200,2=40,3=20},hp=50}";
+
+TEST_F(ConfigLibraryTest, ExtendsConfigsLoadedBefore)
+{
+    const struct {
+        const char* what;
+        std::vector<std::string> files; // loaded in turn after the base, as 1.config, 2.config
+        const char* printed;
+        const char* type;
+        std::string configs; // every config of the type afterwards
+    } cases[] = {
+        {"a field changed", {"general = { general = { extends = true, player_dies = 0 } }"}, "", "general",
+         "general{player_dies=0,windows_width=800}"},
+        {"a table of named entries merges key by key",
+         {"bindings = { game = { extends = true, keys = { f = \"eat\", esc = \"quit\" } } }"}, "", "bindings",
+         "game{keys={esc=quit,f=eat,w=up}}"},
+        {"a list, and a table inside a table, replace",
+         {"entity = { wolf = { extends = true, bloodcolor = { 90 }, animation = { left = { 0, 2 } } } }"}, "",
+         "entity",
+         "boar{animation={left={1=8,2=4},up={1=16,2=4}},hp=130} "
+         "wolf{animation={left={1=0,2=2},up={1=16,2=4}},bloodcolor={1=90},hp=50}"},
+        {"an empty table changes nothing", {"bindings = { game = { extends = true, keys = {} } }"}, "", "bindings",
+         "game{keys={esc=exit,w=up}}"},
+        {"extensions build on each other",
+         {"general = { general = { extends = true, player_dies = 0 } }",
+          "general = { general = { extends = true, windows_width = 640 } }"},
+         "", "general", "general{player_dies=0,windows_width=640}"},
+        {"a later full config replaces an extended one",
+         {"general = { general = { extends = true, player_dies = 0 } }", "general = { general = { windows_height = 600 } }"},
+         "", "general", "general{windows_height=600}"},
+        {"a config not loaded before is not made", {"entity = { fox = { extends = true, hp = 5 } }"},
+         "3: Config file 1.config: skipped entity fox: extends no config loaded before it\n", "entity",
+         shippedCreatures},
+        {"extends must be true", {"entity = { wolf = { extends = 1, hp = 5 }, boar = { extends = false } }"},
+         "3: Config file 1.config: skipped entity boar: extends is not true\n"
+         "3: Config file 1.config: skipped entity wolf: extends is not true\n",
+         "entity", shippedCreatures},
+        {"a file that fails takes none of its extensions",
+         {"general = { general = { extends = true, player_dies = 0 } }\nlocal none\nnone.field = 1\n"},
+         "3: Config file 1.config failed: 1.config:3: attempt to index local 'none' (a nil value)\n", "general",
+         "general{player_dies=1,windows_width=800}"},
+    };
+    for (const auto& c : cases) {
+        reset();
+        folder.write("base.config", extendedBase);
+        ASSERT_EQ(load("base.config"), 4);
+        std::string output;
+        for (size_t i = 0; i < c.files.size(); ++i) {
+            const std::string path = std::to_string(i + 1) + ".config";
+            folder.write(path, c.files[i]);
+            std::string printedHere;
+            load(path, &printedHere);
+            output += printedHere;
+        }
+        EXPECT_EQ(output, c.printed) << c.what;
+        EXPECT_EQ(configsOf(c.type), c.configs) << c.what;
+        EXPECT_EQ(names("entity"), (std::vector<std::string>{"boar", "wolf"})) << c.what;
+    }
+}
+
+// The data checker finds each part of a config in the file that last changed it.
+TEST_F(ConfigLibraryTest, TellsWhichFileEachPartCameFrom)
+{
+    folder.write("base.config", extendedBase);
+    folder.write("1.config", "bindings = { game = { extends = true, keys = { f = \"eat\" } } }\n"
+                             "entity = { wolf = { extends = true, bloodcolor = { 90 } } }");
+    folder.write("2.config", "bindings = { game = { extends = true, keys = { w = \"down\" } } }");
+    load("base.config");
+    load("1.config");
+    load("2.config");
+    const struct {
+        std::vector<const char*> keys;
+        const char* file;
+    } cases[] = {
+        {{"bindings", "game"}, "base.config"},
+        {{"bindings", "game", "keys"}, "base.config"},
+        {{"bindings", "game", "keys", "esc"}, "base.config"},
+        {{"bindings", "game", "keys", "f"}, "1.config"},
+        {{"bindings", "game", "keys", "w"}, "2.config"},
+        {{"entity", "wolf", "bloodcolor", "1"}, "1.config"},
+        {{"entity", "wolf", "hp"}, "base.config"},
+        {{"entity", "boar", "animation", "left"}, "base.config"},
+        {{"entity", "fox"}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(origin(c.keys), c.file) << c.keys[0] << " " << c.keys[1] << " " << c.keys.size();
 }
 
 TEST_F(ConfigLibraryTest, ChoosesByWeight)

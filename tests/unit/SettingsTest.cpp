@@ -28,7 +28,7 @@ TEST_F(SettingsTest, ShippedConfigGivesTheGameItsSettingsAndBindings)
     EXPECT_EQ(settings.action_interval, 1000);
     EXPECT_EQ(settings.max_spawn, 12);
     EXPECT_EQ(settings.max_edibles, 16);
-    EXPECT_EQ(settings.player_dies, 1);
+    EXPECT_EQ(settings.player_dies, 0);
 
     TextRecord keys;
     EXPECT_TRUE(LuaScript::instance()->get("keys", "game", "bindings", &keys));
