@@ -103,9 +103,14 @@ void CEngine::openJoystick()
 void CEngine::run()
 {
     SdlPassSource desktop;
+    run(desktop);
+}
+
+void CEngine::run(PassSource& source)
+{
     startLoop();
-    while (!quitRequested)
-        runPass(desktop);
+    while (!quitRequested && source.hasNextPass())
+        runPass(source);
     finishLoop();
 }
 

@@ -23,6 +23,8 @@ public:
     // Loops until a quit is requested, then runs onExit(): startLoop, passes
     // with SDL's time and events while no quit is requested, finishLoop.
     void run();
+    // The same with the passes of another source, until it has none left.
+    void run(PassSource& source);
     // Ends the loop after the current pass.
     void quit() { quitRequested = true; }
     bool isQuitRequested() const { return quitRequested; }

@@ -16,6 +16,9 @@ public:
     virtual bool nextEvent(SDL_Event* event) = 0;
     // Called at the end of a pass with the pause it asks for.
     virtual void wait(std::uint32_t milliseconds) = 0;
+    // False once the source has no pass left to give, as a replay at its end:
+    // the loop ends as on a quit.
+    virtual bool hasNextPass() { return true; }
 };
 
 // SDL's tick count, event queue and delay.

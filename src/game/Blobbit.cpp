@@ -2,6 +2,7 @@
 
 #include "config/Settings.h"
 #include "core/Debug.h"
+#include "engine/RecordedRun.h"
 #include "graphics/Graphics.h"
 #include "input/Bindings.h"
 #include "interface/Interface.h"
@@ -29,9 +30,10 @@ int Blobbit::play()
 {
     init();
     setCaption("Pellamore");
-    run();
+    // A file named here records the game, or gives the passes to replay.
+    const bool played = runRecorded(*this, std::getenv("PELLAMORE_RECORD"), std::getenv("PELLAMORE_REPLAY"));
     setCaption("Quitting...");
-    return 0;
+    return played ? 0 : 1;
 }
 
 void Blobbit::additionalInit()

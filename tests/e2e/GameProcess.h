@@ -4,6 +4,7 @@
 #include "RgbImage.h"
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <sys/types.h>
@@ -27,6 +28,8 @@ public:
 
     // The game starts without this environment variable.
     void removeVariable(const std::string& name) { removedVariables.insert(name); }
+    // The game starts with this environment variable set to the value.
+    void setVariable(const std::string& name, const std::string& value) { addedVariables[name] = value; }
     bool start();
 
     // True once the game's top-level window shows the caption; false when
@@ -70,6 +73,7 @@ private:
 
     std::string folder;
     std::set<std::string> removedVariables;
+    std::map<std::string, std::string> addedVariables;
     pid_t pid = -1;
     bool ended = false;
     int status = 0;

@@ -27,6 +27,15 @@ inline bool writeFile(const std::string& path, const std::string& content)
     return out.good();
 }
 
+// The content of a file; empty when it cannot be read.
+inline std::string fileContent(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream read;
+    read << in.rdbuf();
+    return read.str();
+}
+
 // The content of a file of the source tree, relative to the repository root;
 // false when it cannot be read.
 inline bool readSourceFile(const std::string& relativePath, std::string* content)

@@ -1,3 +1,4 @@
+#include "EngineTestSupport.h"
 #include "TestSupport.h"
 
 #include "config/Settings.h"
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <deque>
 #include <limits>
 #include <vector>
 
@@ -76,38 +76,6 @@ TEST(StepClock, AnyRatesGiveABoundedNumberOfSteps)
         EXPECT_EQ(clock.stepsFor(100), c.steps);
         EXPECT_LE(clock.stepsFor(1000000000), StepClock::maximumSteps);
     }
-}
-
-SDL_Event keyEvent(Uint8 type, SDLKey sym)
-{
-    SDL_Event event{};
-    event.type = type;
-    event.key.keysym.sym = sym;
-    return event;
-}
-
-SDL_Event axisEvent(Uint8 axis, Sint16 value)
-{
-    SDL_Event event{};
-    event.type = SDL_JOYAXISMOTION;
-    event.jaxis.axis = axis;
-    event.jaxis.value = value;
-    return event;
-}
-
-SDL_Event buttonEvent(Uint8 type, Uint8 button)
-{
-    SDL_Event event{};
-    event.type = type;
-    event.jbutton.button = button;
-    return event;
-}
-
-SDL_Event plainEvent(Uint8 type)
-{
-    SDL_Event event{};
-    event.type = type;
-    return event;
 }
 
 TEST(EventTranslation, KeyAndJoystickEventsBecomeInputCodes)
@@ -191,14 +159,6 @@ TEST(FrameRateWindow, TextHasOneDecimal)
 
 // ---- the loop's passes, driven with chosen times and events ----------------
 
-SDL_Event activeEvent(Uint8 gain, Uint8 state = SDL_APPACTIVE)
-{
-    SDL_Event event = plainEvent(SDL_ACTIVEEVENT);
-    event.active.state = state;
-    event.active.gain = gain;
-    return event;
-}
-
 // One pass's time and events, and what it must do.
 struct PassCase {
     Uint32 ticks;
@@ -207,24 +167,6 @@ struct PassCase {
     int steps;
     bool drawn;
     Uint32 wait;
-};
-
-class ChosenPasses : public PassSource {
-public:
-    Uint32 now = 0;
-    std::deque<SDL_Event> events;
-    Uint32 waited = 0;
-
-    Uint32 ticks() override { return now; }
-    bool nextEvent(SDL_Event* event) override
-    {
-        if (events.empty())
-            return false;
-        *event = events.front();
-        events.pop_front();
-        return true;
-    }
-    void wait(Uint32 milliseconds) override { waited = milliseconds; }
 };
 
 // Key p pauses and resumes it, as a bound "pause" would.
