@@ -56,3 +56,4 @@ void checkTiles(CheckData& data);
 void checkRegion(CheckData& data);
 void checkUnits(CheckData& data);
 void checkWidgets(CheckData& data);
+void checkSounds(CheckData& data);

@@ -54,6 +54,7 @@ bool checkData(std::FILE* out)
         checkRegion(data);
         checkUnits(data);
         checkWidgets(data);
+        checkSounds(data);
     }
     std::vector<std::string> refusals;
     config->callFunction("getReports", nullptr, 0, &refusals);

@@ -27,6 +27,7 @@ bool WorldState::start(CEngine* engine)
     if (clockLabel)
         showName = [clockLabel](const std::string& name) { clockLabel->setText(name); };
     clock.start([] { unitManager().notifyNewDay(); }, showName);
+    soundPlayer.load();
     return true;
 }
 

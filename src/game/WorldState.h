@@ -6,6 +6,7 @@
 #include "input/Bindings.h"
 #include "interface/Interface.h"
 #include "scripts/ThreadManager.h"
+#include "sound/SoundPlayer.h"
 #include "units/Player.h"
 #include "units/Spawner.h"
 #include "units/UnitManager.h"
@@ -17,7 +18,8 @@
 
 // Everything one game holds: its tiles and map, the view, the units and
 // their ids, the interface, the key bindings, the script state with its
-// coroutines, the day clock, the spawner and the stream of world events.
+// coroutines, the day clock, the spawner, the stream of world events and
+// the sounds it has loaded.
 // Made, it is the current game that the subsystems' accessors reach (the one
 // made before it, if any, waits); destroyed, it removes its units, widgets
 // and textures, and the game before it is current again. So one process can
@@ -31,7 +33,8 @@ public:
 
     // The game's start-up: the start-up script in the script state, then
     // the key bindings (their "exit" ends the given engine), the tile types,
-    // the map and the day clock, whose part names go to the widget "time".
+    // the map, the day clock, whose part names go to the widget "time", and
+    // the sounds.
     // False, after its message, when the start-up script failed: the game
     // then has no player, no bindings and no map.
     bool start(CEngine* engine);
@@ -40,6 +43,7 @@ public:
     LuaScript& scriptState() { return script; }
     DayTime& dayTime() { return clock; }
     Spawner& spawner() { return stock; }
+    SoundPlayer& sounds() { return soundPlayer; }
 
 private:
     TileTable tiles;
@@ -53,6 +57,7 @@ private:
     WorldEvents events;
     DayTime clock;
     Spawner stock;
+    SoundPlayer soundPlayer;
     Player::StatsToggle previousStatsToggle = nullptr;
 
     // Declared after what they make current, so they go first.

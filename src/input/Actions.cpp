@@ -2,6 +2,7 @@
 
 #include "engine/CEngine.h"
 #include "graphics/Graphics.h"
+#include "sound/AudioDevice.h"
 #include "units/Player.h"
 #include "units/UnitManager.h"
 
@@ -49,6 +50,11 @@ const Action actions[] = {
      [](CEngine*, std::int16_t pressed) {
          if (pressed)
              Graphics::instance().takeScreenshot();
+     }},
+    {"mute",
+     [](CEngine*, std::int16_t pressed) {
+         if (pressed)
+             audioDevice().toggleMute();
      }},
     {"newgame",
      [](CEngine* game, std::int16_t pressed) {

@@ -103,9 +103,12 @@ bool GameProcess::start()
     std::vector<std::string> variables;
     for (char** variable = environ; *variable; ++variable) {
         const std::string entry(*variable);
-        if (!removedVariables.count(entry.substr(0, entry.find('='))))
+        const std::string name = entry.substr(0, entry.find('='));
+        if (!removedVariables.count(name) && !setVariables.count(name))
             variables.push_back(entry);
     }
+    for (const auto& [name, value] : setVariables)
+        variables.push_back(name + "=" + value);
     std::vector<char*> environment;
     for (std::string& variable : variables)
         environment.push_back(variable.data());

@@ -4,6 +4,7 @@
 #include "RgbImage.h"
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <sys/types.h>
@@ -26,7 +27,16 @@ public:
     GameProcess& operator=(const GameProcess&) = delete;
 
     // The game starts without this environment variable.
-    void removeVariable(const std::string& name) { removedVariables.insert(name); }
+    void removeVariable(const std::string& name)
+    {
+        removedVariables.insert(name);
+        setVariables.erase(name);
+    }
+    // The game starts with this environment variable. Unless a test says
+    // otherwise, SDL_AUDIODRIVER is "dummy": machines without a sound card
+    // have SDL's ALSA driver print to standard error, and a test makes no
+    // noise.
+    void setVariable(const std::string& name, const std::string& value) { setVariables[name] = value; }
     bool start();
 
     // True once the game's top-level window shows the caption; false when
@@ -70,6 +80,7 @@ private:
 
     std::string folder;
     std::set<std::string> removedVariables;
+    std::map<std::string, std::string> setVariables{{"SDL_AUDIODRIVER", "dummy"}};
     pid_t pid = -1;
     bool ended = false;
     int status = 0;
