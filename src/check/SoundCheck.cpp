@@ -30,13 +30,14 @@ public:
     }
     ~SoundFiles() { audioDevice().close(); }
 
-    // A sound a config names: one that is not a text, or a file that does
-    // not load, is reported.
-    void check(const std::vector<std::string>& keys, const std::string& what, const ConfigValue& value,
-               const std::string& consequence)
+    // A sound a config names, the entry `keys` lead to: one that is not a
+    // text, or a file that does not load, is reported.
+    void check(const std::vector<std::string>& keys, const std::string& owner, const std::string& what,
+               const ConfigValue& value, const std::string& consequence)
     {
         if (value.type != LUA_TSTRING && value.type != LUA_TNUMBER) {
-            data.report.about(keys, what + " is " + value.described() + ", not a text; " + consequence);
+            data.report.about(keys, "`" + keys[3] + "` of `" + keys[2] + "` of " + owner + " is " + value.described() +
+                                        ", not a text; " + consequence);
             return;
         }
         if (value.text.empty() || !audioDevice().isOpen())
@@ -71,7 +72,8 @@ void checkAmbience(CheckData& data, SoundFiles& files)
             data.report.about(keys, "`ambience` names `" + part + "`, which is no part of the day" +
                                         suggestion(part, parts, "the game never plays it."));
         else
-            files.check(keys, "the ambience at `" + part + "`", file, "that part of the day is silent.");
+            files.check(keys, "the general settings", "the ambience at `" + part + "`", file,
+                        "that part of the day is silent.");
     }
 }
 
@@ -89,7 +91,8 @@ void checkCreatureSounds(CheckData& data, SoundFiles& files)
                                             "`, which is no event of a creature" +
                                             suggestion(event, events, "the game ignores it."));
             else
-                files.check(keys, "creature `" + name + "` for `" + event + "`", file, "it stays silent.");
+                files.check(keys, "creature `" + name + "`", "creature `" + name + "` for `" + event + "`", file,
+                            "it stays silent.");
         }
     }
 }
