@@ -12,7 +12,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # What the build, the game and the tests need.
 packages=(
     cmake g++ make pkg-config
-    libsdl1.2-dev libsdl-image1.2-dev liblua5.1-0-dev libfreetype-dev libpng-dev zlib1g-dev
+    libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev liblua5.1-0-dev libfreetype-dev libpng-dev zlib1g-dev
     libgl-dev libgl1-mesa-dri libx11-dev fonts-dejavu-core
     googletest libgtest-dev
     xvfb xauth xdotool

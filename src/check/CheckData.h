@@ -77,3 +77,4 @@ void checkTerrain(CheckData& data);
 void checkRegionCells(CheckData& data);
 void checkUnits(CheckData& data);
 void checkWidgets(CheckData& data);
+void checkSounds(CheckData& data);

@@ -58,6 +58,7 @@ bool checkData(std::FILE* out)
         checkRegionCells(data);
         checkUnits(data);
         checkWidgets(data);
+        checkSounds(data);
     }
     std::vector<std::string> refusals;
     config->callFunction("getReports", nullptr, 0, &refusals);

@@ -104,5 +104,11 @@ bool Settings::load()
     readGeneral("max_spawn", &max_spawn);
     readGeneral("max_edibles", &max_edibles);
     readGeneral("player_dies", &player_dies);
+    readGeneral("sound_on", &sound_on);
+    readName("sounds_path", &sounds_path);
+    readGeneral("master_volume", &master_volume);
+    readGeneral("effects_volume", &effects_volume);
+    readGeneral("ambience_volume", &ambience_volume);
+    readGeneral("ambience", &ambience);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 // The general settings: filled once at start-up from the config "general" of
@@ -22,9 +23,16 @@ struct Settings {
     std::string fonts_path;
     std::string scripts_path;
     std::string configs_path;
+    // Sound: off unless sound_on is set; volumes from 0 to 1; the ambience
+    // loop of each part of the day, by the part's name.
+    int sound_on = 0;
+    std::string sounds_path;
+    float master_volume = 0;
+    float effects_volume = 0;
+    float ambience_volume = 0;
+    std::map<std::string, std::string> ambience;
 
-    // Loads the config files of file type "config" and reads the seventeen
-    // keys. Window sizes, frame rates and the tile size outside the range the
+    // Loads the config files of file type "config" and reads the keys. Window sizes, frame rates and the tile size outside the range the
     // game works in, and paths holding a NUL byte, are replaced with a
     // message. False when the config folder cannot be listed or holds no
     // config "general" of type "general".

@@ -6,6 +6,7 @@
 #include "core/DirectoryListing.h"
 #include "engine/InputCode.h"
 #include "graphics/Graphics.h"
+#include "sound/AudioDevice.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +41,7 @@ void explainMissingDisplay()
 
 CEngine::~CEngine()
 {
+    audioDevice().close();
     SDL_Quit();
 }
 
@@ -82,6 +84,7 @@ void CEngine::init()
     graphics.initGl(settings.windows_width, settings.windows_height);
     debug(0, "Done\n");
 
+    audioDevice().start();
     openJoystick();
     additionalInit();
 }

@@ -90,6 +90,7 @@ void Blobbit::afterEvents()
 void Blobbit::onWorldEvent(const WorldEvent& event)
 {
     world->feedback().onWorldEvent(event);
+    world->sounds().onWorldEvent(event);
     if (event.kind != WorldEventKind::playerDeath || playerDied)
         return;
     playerDied = true;

@@ -28,6 +28,7 @@ bool WorldState::start(CEngine* engine)
         showName = [clockLabel](const std::string& name) { clockLabel->setText(name); };
     clock.start([] { unitManager().notifyNewDay(); }, showName);
     unitFeedback.load();
+    soundPlayer.load();
     return true;
 }
 

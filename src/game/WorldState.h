@@ -7,6 +7,7 @@
 #include "interface/Interface.h"
 #include "interface/UnitFeedback.h"
 #include "scripts/ThreadManager.h"
+#include "sound/SoundPlayer.h"
 #include "units/Player.h"
 #include "units/Spawner.h"
 #include "units/UnitManager.h"
@@ -18,8 +19,8 @@
 
 // Everything one game holds: its tiles and map, the view, the units and
 // their ids, the interface, the key bindings, the script state with its
-// coroutines, the day clock, the spawner, the stream of world events and the
-// feedback shown over the units.
+// coroutines, the day clock, the spawner, the stream of world events, the
+// feedback shown over the units and the sounds it has loaded.
 // Made, it is the current game that the subsystems' accessors reach (the one
 // made before it, if any, waits); destroyed, it removes its units, widgets
 // and textures, and the game before it is current again. So one process can
@@ -33,8 +34,8 @@ public:
 
     // The game's start-up: the start-up script in the script state, then
     // the key bindings (their "exit" ends the given engine), the tile types,
-    // the map, the day clock, whose part names go to the widget "time", and
-    // the look of the feedback over the units.
+    // the map, the day clock, whose part names go to the widget "time", the
+    // look of the feedback over the units, and the sounds.
     // False, after its message, when the start-up script failed: the game
     // then has no player, no bindings and no map.
     bool start(CEngine* engine);
@@ -44,6 +45,7 @@ public:
     DayTime& dayTime() { return clock; }
     Spawner& spawner() { return stock; }
     UnitFeedback& feedback() { return unitFeedback; }
+    SoundPlayer& sounds() { return soundPlayer; }
 
 private:
     TileTable tiles;
@@ -58,6 +60,7 @@ private:
     DayTime clock;
     Spawner stock;
     UnitFeedback unitFeedback;
+    SoundPlayer soundPlayer;
     Player::StatsToggle previousStatsToggle = nullptr;
 
     // Declared after what they make current, so they go first.

@@ -1,7 +1,7 @@
 #include "graphics/Font.h"
 
 #include "core/Debug.h"
-#include "core/RegularFile.h"
+#include "core/FileBytes.h"
 #include "graphics/TexCoords.h"
 #include "graphics/TextureNames.h"
 
@@ -12,10 +12,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
-#include <memory>
-#include <new>
-#include <unistd.h>
 
 namespace {
 
@@ -51,36 +47,14 @@ void renderGlyph(FT_Face face, unsigned long code, Glyph* glyph)
     FT_Done_Glyph(outline);
 }
 
-// The whole font file, read by the game itself: FreeType gets the bytes, never
-// the name, so it cannot be held up opening or reading something else.
-struct FontFile {
-    std::unique_ptr<unsigned char[]> bytes;
-    std::size_t size = 0;
-};
-
-bool readFontFile(const std::string& path, FontFile* contents)
+// The whole font file: FreeType gets the bytes, never the name.
+bool readFontFile(const std::string& path, FileBytes* contents)
 {
-    const char* reason = nullptr;
-    const int file = openRegularFile(path.c_str(), &contents->size, &reason);
-    std::string failure = file < 0 ? reason : "";
-    if (file >= 0 && contents->size > Font::largestFile) {
-        failure = "larger than " + std::to_string(Font::largestFile >> 20) + " MiB";
-    } else if (file >= 0) {
-        // Memory that cannot be had fails the font like a file that cannot be read.
-        contents->bytes.reset(new (std::nothrow) unsigned char[contents->size]);
-        std::size_t got = 0;
-        const int readError =
-            contents->bytes ? readFully(file, reinterpret_cast<char*>(contents->bytes.get()), contents->size, &got)
-                            : ENOMEM;
-        contents->size = got;
-        if (readError != 0)
-            failure = std::strerror(readError);
-    }
-    if (file >= 0)
-        close(file);
-    if (!failure.empty())
-        debug(3, "Font file " + path + ": " + failure + "\n");
-    return failure.empty();
+    std::string failure;
+    if (readFileBytes(path, Font::largestFile, contents, &failure))
+        return true;
+    debug(3, "Font file " + path + ": " + failure + "\n");
+    return false;
 }
 
 int clampedToInt(long long value)
@@ -94,7 +68,7 @@ bool Font::load(const std::string& path, int size)
 {
     debug(3, "Loading font " + path + ". Size: " + std::to_string(size) + "\n");
     pixelSize = size;
-    FontFile file;
+    FileBytes file;
     if (!readFontFile(path, &file))
         return false;
     FT_Library library = nullptr;

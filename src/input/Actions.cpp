@@ -2,6 +2,7 @@
 
 #include "engine/CEngine.h"
 #include "graphics/Graphics.h"
+#include "sound/AudioDevice.h"
 #include "units/Player.h"
 #include "units/UnitManager.h"
 
@@ -56,6 +57,12 @@ const Action actions[] = {
      [](CEngine*, std::int16_t pressed) {
          if (pressed)
              Graphics::instance().takeScreenshot();
+     },
+     true},
+    {"mute",
+     [](CEngine*, std::int16_t pressed) {
+         if (pressed)
+             audioDevice().toggleMute();
      },
      true},
     {"newgame", [](CEngine* game, std::int16_t pressed) { actAsGame(pressed, game, &CEngine::newGame); }},

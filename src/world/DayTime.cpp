@@ -43,16 +43,16 @@ void DayTime::update(const int* elapsedMs)
         }
         if (hour > 22)
             newDayDone = false;
-        name = "Midnight";
+        name = partNames[midnight];
     } else if (hour > 18) {
         shade = static_cast<int>(((hour - 18) / 4.0f) * 128);
-        name = hour > 20 ? "Twilight" : "Evening";
+        name = partNames[hour > 20 ? twilight : evening];
     } else if (hour < 6) {
         shade = std::min(128, static_cast<int>((1 - (hour - 2) / 4.0f) * 256));
-        name = hour > 4 ? "Dawn" : "Night";
+        name = partNames[hour > 4 ? dawn : night];
     } else {
         shade = 0;
-        name = hour < 11 ? "Morning" : hour > 14 ? "Afternoon" : "Noon";
+        name = partNames[hour < 11 ? morning : hour > 14 ? afternoon : noon];
     }
     if (name != toldName) {
         toldName = name;

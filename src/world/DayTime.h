@@ -14,6 +14,12 @@ public:
     using NewDay = std::function<void()>;
     using ShowName = std::function<void(const std::string&)>;
 
+    // The parts of the day, from midnight on, and the names they are shown
+    // and told by.
+    enum Part { midnight, night, dawn, morning, noon, afternoon, evening, twilight };
+    static constexpr const char* partNames[] = {"Midnight", "Night",     "Dawn",    "Morning",
+                                                "Noon",     "Afternoon", "Evening", "Twilight"};
+
     DayTime() = default;
     ~DayTime();
     DayTime(const DayTime&) = delete;

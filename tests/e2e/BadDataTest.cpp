@@ -92,6 +92,29 @@ const BadData badData[] = {
                          "CreateUnit(2, 0, 0)\n");
      },
      "3: Image name \"default.png\\0.lua\" holds a NUL byte and is not used.\n"},
+    // A sound that cannot be had stays silent, reported once for the run.
+    {"SoundFileMissing",
+     [](const GameFolder& folder) {
+         setGeneral(folder, "sound_on = 1, sounds_path = \"data/sounds/\"");
+         writeUnitScript(folder, "width = 32, height = 32, imagecols = 1, imagerows = 1, sounds = { hit = \"gone.wav\" }",
+                         "CreateUnit(2, 0, 0)\nCreateUnit(2, 10, 0)\n");
+     },
+     "3: Sound file data/sounds/gone.wav of creature blob: No such file or directory; it stays silent.\n",
+     Outcome::keepsRunning, 0, 1000},
+    {"SoundFileThatIsNoSound",
+     [](const GameFolder& folder) {
+         setGeneral(folder, "sound_on = 1, sounds_path = \"data/sounds/\", ambience = { Morning = \"text.wav\" }");
+         folder.write("data/sounds/text.wav", "RIFF, but no more\n");
+     },
+     "3: Sound file data/sounds/text.wav of the ambience at Morning: Unrecognized file type (not WAVE); it stays "
+     "silent.\n"},
+    {"SoundFileThatIsAFifo",
+     [](const GameFolder& folder) {
+         setGeneral(folder, "sound_on = 1, sounds_path = \"data/sounds/\", ambience = { Morning = \"fifo.wav\" }");
+         folder.makeFolder("data/sounds");
+         mkfifo((folder.path() + "/data/sounds/fifo.wav").c_str(), 0600);
+     },
+     "3: Sound file data/sounds/fifo.wav of the ambience at Morning: not a regular file; it stays silent.\n"},
     {"ConfigThatIsAFifo",
      [](const GameFolder& folder) { mkfifo((folder.path() + "/data/defs/fifo.config").c_str(), 0600); },
      "3: Config file data/defs/fifo.config failed: data/defs/fifo.config: not a regular file\n"},

@@ -176,6 +176,32 @@ const BrokenData brokenData[] = {
      "image default.png instead.\n"
      "data/defs/zz.defs:5: 4 x 4 frames of 47x47 pixels of unit `mushroom` do not fit its 64x64 image (or are more "
      "than 4096); the unit has no frames.\n"},
+    {"Sounds",
+     [](const GameFolder& folder) {
+         folder.write("data/sounds/text.wav", "no sound\n");
+         editedSettings({{"Dawn = \"day.wav\"", "dawn = \"day.wav\""}, {"Noon = \"day.wav\"", "Noon = true"},
+                         {"Night = \"night.wav\"", "Night = \"gone.wav\""}})(folder);
+         folder.write("data/defs/zz.defs",
+                      "entity = { boar = { name = \"boar\", meeting = 1, image = \"boar.png\", width = 191,\n"
+                      "  height = 191, imagecols = 4, imagerows = 8, animation = { down = { 0, 4 }, leftdown = { 4, 4 },\n"
+                      "    left = { 8, 4 }, leftup = { 12, 4 }, up = { 16, 4 }, rightup = { 20, 4 }, right = { 24, 4 },\n"
+                      "    rightdown = { 28, 4 } },\n"
+                      "  sounds = { hit = \"text.wav\", deaht = \"death-boar.wav\",\n"
+                      "    step = \"gone.wav\", attack = \"swing.wav\", eat = {} } } }\n");
+     },
+     "data/defs/general.config:30: `Noon` of `ambience` of the general settings is true, not a text; that part of the "
+     "day is silent.\n"
+     "data/defs/general.config:30: `ambience` names `dawn`, which is no part of the day; did you mean `Dawn`? The game "
+     "never plays it.\n"
+     "data/defs/general.config:31: sound data/sounds/gone.wav of the ambience at `Night` cannot be loaded (No such "
+     "file or directory); that part of the day is silent.\n"
+     "data/defs/zz.defs:5: `sounds` of creature `boar` names `deaht`, which is no event of a creature; did you mean "
+     "`death`? The game ignores it.\n"
+     "data/defs/zz.defs:5: sound data/sounds/text.wav of creature `boar` for `hit` cannot be loaded (Unrecognized "
+     "sound file type); it stays silent.\n"
+     "data/defs/zz.defs:6: `eat` of `sounds` of creature `boar` is a table, not a text; it stays silent.\n"
+     "data/defs/zz.defs:6: sound data/sounds/gone.wav of creature `boar` for `step` cannot be loaded (No such file or "
+     "directory); it stays silent.\n"},
     {"FramesAndColours",
      extraFile("entity = { wolf = { name = \"wolf\", meeting = 1, image = \"wolf.png\", width = 191, height = 191,\n"
                "  imagecols = 4, imagerows = 8, bloodcolor = { 300, \"red\", 0/0 },\n"

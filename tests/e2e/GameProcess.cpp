@@ -104,10 +104,10 @@ bool GameProcess::start()
     for (char** variable = environ; *variable; ++variable) {
         const std::string entry(*variable);
         const std::string name = entry.substr(0, entry.find('='));
-        if (!removedVariables.count(name) && !addedVariables.count(name))
+        if (!removedVariables.count(name) && !setVariables.count(name))
             variables.push_back(entry);
     }
-    for (const auto& [name, value] : addedVariables)
+    for (const auto& [name, value] : setVariables)
         variables.push_back(name + "=" + value);
     std::vector<char*> environment;
     for (std::string& variable : variables)

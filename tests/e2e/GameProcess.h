@@ -27,9 +27,16 @@ public:
     GameProcess& operator=(const GameProcess&) = delete;
 
     // The game starts without this environment variable.
-    void removeVariable(const std::string& name) { removedVariables.insert(name); }
-    // The game starts with this environment variable set to the value.
-    void setVariable(const std::string& name, const std::string& value) { addedVariables[name] = value; }
+    void removeVariable(const std::string& name)
+    {
+        removedVariables.insert(name);
+        setVariables.erase(name);
+    }
+    // The game starts with this environment variable. Unless a test says
+    // otherwise, SDL_AUDIODRIVER is "dummy": machines without a sound card
+    // have SDL's ALSA driver print to standard error, and a test makes no
+    // noise.
+    void setVariable(const std::string& name, const std::string& value) { setVariables[name] = value; }
     bool start();
 
     // True once the game's top-level window shows the caption; false when
@@ -73,7 +80,7 @@ private:
 
     std::string folder;
     std::set<std::string> removedVariables;
-    std::map<std::string, std::string> addedVariables;
+    std::map<std::string, std::string> setVariables{{"SDL_AUDIODRIVER", "dummy"}};
     pid_t pid = -1;
     bool ended = false;
     int status = 0;

@@ -48,6 +48,41 @@ TEST(Startup, PrintsItsStepsShowsItsCaptionsAndEndsCleanlyOnSigterm)
     EXPECT_EQ(game.exitCode(), 0) << game.report();
 }
 
+// Sound opens after the video when the settings switch it on, and says
+// which driver it got; without a device the game says so once and runs on
+// silently, with nothing on standard error.
+TEST(Startup, OpensSoundAfterTheVideoOrSaysOnceThatItRunsSilent)
+{
+    const struct {
+        const char* driver;
+        const char* soundLine;
+    } cases[] = {
+        {"dummy", "1: Sound: driver dummy, 44100 Hz, 16-bit, 2 channels.\n"},
+        {"nosuchdriver", "1: Sound: no audio device (No available audio device); the game runs silent.\n"},
+    };
+    for (const auto& c : cases) {
+        GameFolder folder;
+        folder.writeMinimalGame("sound_on = 1,\n");
+        GameProcess game(folder.path());
+        game.setVariable("SDL_AUDIODRIVER", c.driver);
+        ASSERT_TRUE(game.start());
+        ASSERT_TRUE(game.waitForCaption("Pellamore")) << game.report();
+        EXPECT_TRUE(game.keepsRunningFor(500)) << game.report();
+
+        const std::string firstLines = std::string("3: Loading defaults.\n"
+                                                   "3: Loading config\n"
+                                                   "3: Loaded 1 from 1 config files.\n"
+                                                   "1: Initializing SDL...\t"
+                                                   "Done\n") +
+                                       c.soundLine + "1: Additional Init\n";
+        EXPECT_EQ(game.output().substr(0, firstLines.size()), firstLines) << game.report();
+        EXPECT_EQ(game.output().find("Sound", firstLines.size()), std::string::npos) << game.report();
+        ASSERT_TRUE(game.stop()) << game.report();
+        EXPECT_EQ(game.exitCode(), 0) << game.report();
+        EXPECT_EQ(game.errors(), "") << game.report();
+    }
+}
+
 // Start-up failures that end the game with 1, each with its exact console
 // messages and what standard error adds for the player ("{folder}" stands
 // for the game's working folder).

@@ -49,6 +49,7 @@ TEST_F(SettingsTest, ShippedConfigGivesTheGameItsSettingsAndBindings)
                                 {"f12", "screenshot"},
                                 {"esc", "exit"},
                                 {"enter", "newgame"},
+                                {"m", "mute"},
                                 {"joyaxis00", "left"},
                                 {"joyaxis01", "right"},
                                 {"joyaxis10", "up"},
