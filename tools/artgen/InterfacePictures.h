@@ -9,7 +9,7 @@ constexpr int panelHeight = 124;
 constexpr int barFrameWidth = 200;
 constexpr int barFrameHeight = 20;
 constexpr int helpPanelWidth = 240;
-constexpr int helpPanelHeight = 216;
+constexpr int helpPanelHeight = 244;
 
 // A dark, slightly see-through rounded panel with a light rim, at the top
 // left of a 256 by 128 picture.
