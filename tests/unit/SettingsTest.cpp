@@ -29,6 +29,13 @@ TEST_F(SettingsTest, ShippedConfigGivesTheGameItsSettingsAndBindings)
     EXPECT_EQ(settings.max_spawn, 12);
     EXPECT_EQ(settings.max_edibles, 16);
     EXPECT_EQ(settings.player_dies, 0);
+    EXPECT_EQ(settings.sound_on, 1);
+    EXPECT_EQ(settings.sounds_path, "data/sounds/");
+    EXPECT_EQ(settings.master_volume, 0.8f);
+    EXPECT_EQ(settings.effects_volume, 0.9f);
+    EXPECT_EQ(settings.ambience_volume, 0.45f);
+    EXPECT_EQ(settings.ambience.size(), 8u);
+    EXPECT_EQ(settings.ambience["Midnight"], "night.wav");
 
     TextRecord keys;
     EXPECT_TRUE(LuaScript::instance()->get("keys", "game", "bindings", &keys));
@@ -68,11 +75,12 @@ TEST_F(SettingsTest, UnsetKeysStayZeroOrEmpty)
     EXPECT_EQ(settings.windows_height, 480);
     EXPECT_EQ(settings.widgets_z, 0.0f);
     for (int value : {settings.map_default_tile, settings.day_length, settings.action_interval,
-                      settings.max_spawn, settings.max_edibles, settings.player_dies})
+                      settings.max_spawn, settings.max_edibles, settings.player_dies, settings.sound_on})
         EXPECT_EQ(value, 0);
     for (const std::string& value : {settings.images_path, settings.default_image_name, settings.fonts_path,
-                                     settings.scripts_path, settings.configs_path})
+                                     settings.scripts_path, settings.configs_path, settings.sounds_path})
         EXPECT_EQ(value, "");
+    EXPECT_TRUE(settings.ambience.empty());
     EXPECT_EQ(LuaScript::configsDirectory(), "data/defs/");
 }
 

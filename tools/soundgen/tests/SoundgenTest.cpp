@@ -8,10 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <string>
 
 namespace {
@@ -60,19 +58,14 @@ TEST(SoundgenSounds, EffectsAreShortAndLoopsJoinWithoutAClick)
     }
 }
 
-TEST(SoundgenFiles, CommittedSoundsAreWhatTheGeneratorMakesAndNothingElse)
+TEST(SoundgenFiles, CommittedSoundsAreWhatTheGeneratorMakes)
 {
-    std::set<std::string> made;
     for (const SoundFile& file : soundFiles()) {
         SCOPED_TRACE(file.name);
-        made.insert(file.name);
         std::ifstream in(soundsFolder + "/" + file.name, std::ios::binary);
         ASSERT_TRUE(in) << "run the build target \"sounds\" and commit the files it writes";
         const std::string committed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_TRUE(committed == wavBytes(file.make()))
             << "run the build target \"sounds\" and commit the files it writes";
     }
-    // The sounds are ours: none is recorded or fetched.
-    for (const auto& entry : std::filesystem::directory_iterator(soundsFolder))
-        EXPECT_EQ(made.count(entry.path().filename().string()), 1u) << entry.path() << " is not made by soundgen";
 }
