@@ -36,7 +36,7 @@ template <typename Distance>
 bool WalkProgress::stalled(float walked, int elapsedMs, Distance distanceNow)
 {
     // A walker that does not move at all (no speed, no satiation) keeps its
-    // goal as the design has it: only walking to and fro counts.
+    // goal, as it always did: only walking to and fro counts.
     if (!(walked > walkedBefore))
         return false;
     walkedBefore = walked;
