@@ -2,6 +2,8 @@
 // player and F12 takes screenshots replays to the same screenshot files,
 // byte for byte, and recorded anew gives the same recording; a recording
 // that is broken or does not fit the data stops the replay with a message.
+// A recording kept with the sources, with its data and the screenshots it
+// took, replays to the same screenshot bytes on any machine of this kind.
 #include "Files.h"
 #include "GameFolder.h"
 #include "GameProcess.h"
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -108,6 +111,26 @@ TEST_F(Recording, AReplayTakesTheSameScreenshotsAndRecordsTheSameFile)
     EXPECT_FALSE(folder.exists("screenshot003.png"));
     EXPECT_TRUE(testfiles::fileContent(folder.full("again.rec")) == testfiles::fileContent(folder.full("game.rec")))
         << "the replay recorded anew differs from its recording";
+}
+
+TEST(KeptRecording, ReplaysToTheScreenshotsItTook)
+{
+    const std::string kept = std::string(PELLAMORE_FIXTURES_DIR) + "/recorded-walk";
+    GameFolder folder;
+    std::filesystem::copy(kept + "/data", folder.full("data"), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(kept + "/game.rec", folder.full("game.rec"));
+
+    GameProcess replay(folder.path());
+    replay.setVariable("PELLAMORE_REPLAY", "game.rec");
+    ASSERT_TRUE(replay.start());
+    ASSERT_TRUE(replay.waitForExit()) << replay.report();
+    EXPECT_EQ(replay.exitCode(), 0) << replay.report();
+    for (const char* name : {"screenshot001.png", "screenshot002.png"}) {
+        SCOPED_TRACE(name);
+        const std::string taken = testfiles::fileContent(folder.full(name));
+        ASSERT_FALSE(taken.empty()) << replay.report();
+        EXPECT_TRUE(taken == testfiles::fileContent(kept + "/" + name)) << "the screenshot differs from the kept one";
+    }
 }
 
 TEST_F(Recording, ABrokenOrUnfitRecordingStopsTheGameWithAMessage)
