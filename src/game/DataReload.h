@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Reads the configs again from their files, making the loads made so far in
+// their order, into a config state of their own, and runs the data checker's
+// rules over them. When nothing was found they become the game's configs and
+// the result is empty; otherwise the game's configs stay as they were and the
+// result holds the findings as the checker prints them, "file:line: ...".
+std::vector<std::string> reloadCheckedConfigs();
