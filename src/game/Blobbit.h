@@ -24,6 +24,10 @@ public:
     void toggleHelp() override;
     // Reads the data again between passes (see reload).
     void reloadData() override;
+    // The configs read again and checked; clean, the running game takes them
+    // in place, else the findings show in the widget "reloadfindings" and on
+    // the console, and the game keeps the data it has.
+    void reload();
 
 protected:
     void additionalInit() override;
@@ -45,10 +49,6 @@ private:
     void preparePauseAndHelp();
     // Writes the key bindings into the help panel's "helpkeys".
     void fillHelp();
-    // The configs read again and checked; clean, the running game takes them
-    // in place, else the findings show in the widget "reloadfindings" and on
-    // the console, and the game keeps the data it has.
-    void reload();
     // Watches the configs folder while the setting live_reload is on.
     void watchConfigs();
 

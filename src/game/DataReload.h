@@ -7,5 +7,6 @@
 // their order, into a config state of their own, and runs the data checker's
 // rules over them. When nothing was found they become the game's configs and
 // the result is empty; otherwise the game's configs stay as they were and the
-// result holds the findings as the checker prints them, "file:line: ...".
+// result holds the findings as the checker prints them, "file:line: ...",
+// the refused files and entries first.
 std::vector<std::string> reloadCheckedConfigs();
