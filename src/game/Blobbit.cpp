@@ -82,8 +82,10 @@ void Blobbit::watchConfigs()
 {
     if (!settings.live_reload)
         configsWatch.stop();
-    else if (!configsWatch.watching() && configsWatch.watch(LuaScript::configsDirectory()))
+    else if (!configsWatch.watching() && configsWatch.watch(LuaScript::configsDirectory())) {
         debug(3, "Watching " + LuaScript::configsDirectory() + " for changes.\n");
+        prepareReloads();
+    }
 }
 
 void Blobbit::reloadData()

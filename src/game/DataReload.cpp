@@ -3,6 +3,12 @@
 #include "config/LuaScript.h"
 #include "rules/DataRules.h"
 
+void prepareReloads()
+{
+    Report unseen;
+    checkConfigs(unseen);
+}
+
 std::vector<std::string> reloadCheckedConfigs()
 {
     // The rules ask the config state, so the new configs are made current

@@ -10,3 +10,6 @@
 // result holds the findings as the checker prints them, "file:line: ...",
 // the refused files and entries first.
 std::vector<std::string> reloadCheckedConfigs();
+// Runs the rules once over the configs there are, findings unseen, so that
+// the first reload decodes only the image files that changed since.
+void prepareReloads();

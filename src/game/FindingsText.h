@@ -12,4 +12,4 @@ std::string findingsText(const std::vector<std::string>& findings);
 
 // How much of the findings the overlay shows.
 constexpr std::size_t shownFindings = 8;
-constexpr std::size_t findingColumns = 120;
+constexpr std::size_t findingColumns = 112;

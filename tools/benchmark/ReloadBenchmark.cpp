@@ -1,7 +1,7 @@
 // reload_benchmark: what a reload of the shipped data costs the main thread.
-// It starts the game as shipped, then times the first check, which decodes
-// every image the data names (later ones decode only files that changed),
-// and, the fastest and the mean of twenty rounds each:
+// It starts the game as shipped (whose watch of the configs folder has the
+// rules run once, decoding every image the data names), then times the first
+// check after start-up and, the fastest and the mean of twenty rounds each:
 //   - the configs read again into a config state of their own;
 //   - that and the data checker's rules over them (the check a reload runs
 //     before it applies anything);
@@ -62,7 +62,7 @@ int main()
     const Timing whole = timed([&game] { game.reload(); });
     std::fflush(stdout);
     std::printf("\nReload of the shipped data:%s\n", clean ? "" : " (the checker found something)");
-    std::printf("%-40s %7.2f ms\n", "first check, every image decoded", first);
+    std::printf("%-40s %7.2f ms\n", "first check after start-up", first);
     print("configs read again", load);
     print("configs read again and checked", check);
     print("whole reload (check and apply)", whole);
