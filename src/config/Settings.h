@@ -44,7 +44,8 @@ struct Settings {
     void read();
     // Takes from another record the settings a running game can change:
     // the frame rates, widgets_z, map_default_tile, day_length (the hour
-    // stays, the pace changes), action_interval, max_spawn, max_edibles, player_dies and live_reload.
+    // stays, the pace changes), action_interval, max_spawn, max_edibles,
+    // player_dies and live_reload.
     void takeRunningSettings(const Settings& fresh);
     // Starts the config state afresh with the files the settings came from,
     // as at start-up, so that a new game loads its data as the first did;
