@@ -83,6 +83,7 @@ LoadWidget("time")
 LoadWidget("gameover")
 LoadWidget("paused")
 LoadWidget("help")
+LoadWidget("reloadfindings")
 local panel = WidgetChildren(LoadWidget("pstats"))
 for _, bar in ipairs({ { "hp", "hpmax" }, { "fed" }, { "exp", "expmax" } }) do
     BindWidget(panel[bar[1]], player, bar[1])

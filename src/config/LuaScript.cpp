@@ -12,6 +12,7 @@
 namespace {
 
 LuaScript* configState = nullptr;
+const char* const configLibrary = "data/scripts/configs.lua";
 
 // The message of a failed load or run, which Lua leaves on the stack.
 std::string errorText(lua_State* state)
@@ -47,9 +48,30 @@ LuaScript* LuaScript::instance()
 {
     if (!configState) {
         configState = new LuaScript(StateLimits::configMemoryCeiling);
-        configState->executeFile("data/scripts/configs.lua");
+        configState->executeFile(configLibrary);
     }
     return configState;
+}
+
+std::unique_ptr<LuaScript> LuaScript::reloaded()
+{
+    auto fresh = std::make_unique<LuaScript>(StateLimits::configMemoryCeiling);
+    fresh->executeFile(configLibrary);
+    for (const ConfigLoad& load : instance()->loads)
+        fresh->replay(load);
+    return fresh;
+}
+
+std::unique_ptr<LuaScript> LuaScript::exchangeInstance(std::unique_ptr<LuaScript> state)
+{
+    std::unique_ptr<LuaScript> previous(configState);
+    configState = state.release();
+    return previous;
+}
+
+bool LuaScript::replay(const ConfigLoad& load)
+{
+    return load.type.empty() ? loadConfig(load.path) : loadAllConfigsFrom(load.path, load.type);
 }
 
 void LuaScript::destroyInstance()
@@ -270,6 +292,12 @@ std::string LuaScript::configsDirectory()
 
 bool LuaScript::loadConfig(const std::string& path)
 {
+    loads.push_back({path, ""});
+    return loadFile(path);
+}
+
+bool LuaScript::loadFile(const std::string& path)
+{
     // Refused like a file that is missing: the program goes on without it.
     if (holdsNul(path)) {
         debug(3, "Config file " + shownText(path) + " refused: its name holds a NUL byte\n");
@@ -297,6 +325,7 @@ bool LuaScript::loadAllConfigs(const std::string& type)
 bool LuaScript::loadAllConfigsFrom(const std::string& directory, const std::string& type)
 {
     debug(3, "Loading " + type + "\n");
+    loads.push_back({directory, type});
     DirectoryListing listing;
     if (!listing.open(directory)) {
         debug(3, "\tFAIL\n");
@@ -312,7 +341,7 @@ bool LuaScript::loadAllConfigsFrom(const std::string& directory, const std::stri
         if (fileType != type)
             continue;
         ++found;
-        if (loadConfig(directory + entry))
+        if (loadFile(directory + entry))
             ++loaded;
     }
     listing.close();

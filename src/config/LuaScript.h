@@ -18,6 +18,7 @@ extern "C" {
 #include "config/StateLimits.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -68,6 +69,12 @@ public:
     // destroyed by the game's exit hook.
     static LuaScript* instance();
     static void destroyInstance();
+    // A config state made afresh, with the loads of the config state made
+    // again in their order from the files as they are now; it is not the
+    // config state until exchanged in.
+    static std::unique_ptr<LuaScript> reloaded();
+    // Makes the state given the config state; gives back the one that was.
+    static std::unique_ptr<LuaScript> exchangeInstance(std::unique_ptr<LuaScript> state);
 
     LuaScript();
     // A state for data: memory ceiling, an instruction budget per call of
@@ -113,6 +120,8 @@ public:
         }
         return callFunction("get", args, 3, out);
     }
+    // Loads of files and of folders are remembered in their order, so that
+    // a reload can make them again.
     bool loadConfig(const std::string& path);
     bool loadAllConfigs(const std::string& type);
     // The same from a folder given.
@@ -149,6 +158,16 @@ private:
     bool pushCallResult(const char* name, const char* const* args, int count);
     void reportCallError(const char* name, const char* const* args, int count);
 
+    // One load made into this state: a single file, or the files of a type
+    // in a folder.
+    struct ConfigLoad {
+        std::string path;
+        std::string type; // empty for a single file
+    };
+    bool loadFile(const std::string& path);
+    bool replay(const ConfigLoad& load);
+
+    std::vector<ConfigLoad> loads;
     lua_State* state = nullptr;
     StateLimits limits;
     // Only a state for data runs its calls under the instruction budget; the

@@ -94,6 +94,7 @@ std::vector<SchemaType> buildTypes()
           number("max_spawn", ints(0, 1e6)),
           number("max_edibles", ints(0, 1e6)),
           number("player_dies", anyInt),
+          number("live_reload", anyInt),
           number("sound_on", anyInt),
           other("sounds_path", T),
           number("master_volume", reals(0, 1)),

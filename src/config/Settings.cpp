@@ -73,7 +73,12 @@ bool Settings::load()
         debug(1, "No config \"general\" of type \"general\" was loaded: the game has no settings.\n");
         return false;
     }
+    read();
+    return true;
+}
 
+void Settings::read()
+{
     readChecked("windows_width", &windows_width);
     readChecked("windows_height", &windows_height);
     readChecked("maximum_frame_rate", &maximum_frame_rate);
@@ -104,11 +109,25 @@ bool Settings::load()
     readGeneral("max_spawn", &max_spawn);
     readGeneral("max_edibles", &max_edibles);
     readGeneral("player_dies", &player_dies);
+    readGeneral("live_reload", &live_reload);
     readGeneral("sound_on", &sound_on);
     readName("sounds_path", &sounds_path);
     readGeneral("master_volume", &master_volume);
     readGeneral("effects_volume", &effects_volume);
     readGeneral("ambience_volume", &ambience_volume);
     readGeneral("ambience", &ambience);
-    return true;
+}
+
+void Settings::takeRunningSettings(const Settings& fresh)
+{
+    maximum_frame_rate = fresh.maximum_frame_rate;
+    minimum_frame_rate = fresh.minimum_frame_rate;
+    widgets_z = fresh.widgets_z;
+    map_default_tile = fresh.map_default_tile;
+    day_length = fresh.day_length;
+    action_interval = fresh.action_interval;
+    max_spawn = fresh.max_spawn;
+    max_edibles = fresh.max_edibles;
+    player_dies = fresh.player_dies;
+    live_reload = fresh.live_reload;
 }

@@ -18,6 +18,9 @@ struct Settings {
     int max_spawn = 0;
     int max_edibles = 0;
     int player_dies = 0;
+    // On: the game watches the configs folder and reloads its data when a
+    // file there changes.
+    int live_reload = 0;
     std::string images_path;
     std::string default_image_name;
     std::string fonts_path;
@@ -37,6 +40,13 @@ struct Settings {
     // message. False when the config folder cannot be listed or holds no
     // config "general" of type "general".
     bool load();
+    // Reads the keys from the config "general" the config state holds.
+    void read();
+    // Takes from another record the settings a running game can change:
+    // the frame rates, widgets_z, map_default_tile, day_length (the hour
+    // stays, the pace changes), action_interval, max_spawn, max_edibles,
+    // player_dies and live_reload.
+    void takeRunningSettings(const Settings& fresh);
     // Starts the config state afresh with the files the settings came from,
     // as at start-up, so that a new game loads its data as the first did;
     // the settings themselves stay. False when the folder cannot be read.

@@ -121,8 +121,13 @@ void CEngine::startLoop()
 {
     lastFrameTicks = 0;
     quitRequested = false;
-    clock = StepClock(settings.maximum_frame_rate, settings.minimum_frame_rate);
+    applyFrameRates();
     LuaScript::setFailuresEndTheProgram(false);
+}
+
+void CEngine::applyFrameRates()
+{
+    clock = StepClock(settings.maximum_frame_rate, settings.minimum_frame_rate);
 }
 
 CEngine::Pass CEngine::runPass(PassSource& source)

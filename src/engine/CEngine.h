@@ -41,6 +41,10 @@ public:
     void toggleFullscreen();
     // Shows or hides the game's help; nothing here.
     virtual void toggleHelp() {}
+    // Asks for the game's data to be read again in place; nothing here.
+    virtual void reloadData() {}
+    // The update steps follow the frame-rate settings as they are now.
+    void applyFrameRates();
 
     // The loop in parts, for a driver that runs the passes itself.
     void startLoop();

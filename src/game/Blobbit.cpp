@@ -3,6 +3,8 @@
 #include "config/Settings.h"
 #include "core/Debug.h"
 #include "engine/RecordedRun.h"
+#include "game/DataReload.h"
+#include "game/FindingsText.h"
 #include "graphics/Graphics.h"
 #include "input/Bindings.h"
 #include "interface/Interface.h"
@@ -49,6 +51,7 @@ void Blobbit::startGame()
     pausedLabel = nullptr;
     helpPanel = nullptr;
     gameOverPanel = nullptr;
+    findingsLabel = nullptr;
     playerDied = false;
     if (world) {
         world.reset();
@@ -69,7 +72,52 @@ void Blobbit::startGame()
     fpsLabel = gameInterface().getWidgetByName("fps");
     gameOverPanel = gameInterface().getWidgetByName("gameover");
     show(gameOverPanel, false);
+    findingsLabel = gameInterface().getWidgetByName("reloadfindings");
+    show(findingsLabel, false);
     preparePauseAndHelp();
+    watchConfigs();
+}
+
+void Blobbit::watchConfigs()
+{
+    if (!settings.live_reload)
+        configsWatch.stop();
+    else if (!configsWatch.watching() && configsWatch.watch(LuaScript::configsDirectory())) {
+        debug(3, "Watching " + LuaScript::configsDirectory() + " for changes.\n");
+        prepareReloads();
+    }
+}
+
+void Blobbit::reloadData()
+{
+    // Not here: the bindings that dispatched this are read again.
+    reloadRequested = true;
+}
+
+void Blobbit::reload()
+{
+    const Uint32 start = SDL_GetTicks();
+    const std::vector<std::string> findings = reloadCheckedConfigs();
+    if (!findings.empty()) {
+        debugf(1, "The data was not reloaded: %d findings; the game goes on with what it had.\n",
+               static_cast<int>(findings.size()));
+        for (const std::string& line : findings)
+            debug(0, line + "\n");
+        if (findingsLabel) {
+            findingsLabel->setText(findingsText(findings));
+            show(findingsLabel, true);
+        }
+        return;
+    }
+    Settings fresh;
+    fresh.read();
+    settings.takeRunningSettings(fresh);
+    applyFrameRates();
+    world->reloadData();
+    fillHelp();
+    show(findingsLabel, false);
+    watchConfigs();
+    debugf(3, "Data reloaded in %u ms.\n", static_cast<unsigned>(SDL_GetTicks() - start));
 }
 
 void Blobbit::newGame()
@@ -80,6 +128,15 @@ void Blobbit::newGame()
 
 void Blobbit::afterEvents()
 {
+    const Uint32 now = SDL_GetTicks();
+    if (configsWatch.changed())
+        settled.changed(now);
+    if (settled.due(now))
+        reloadRequested = true;
+    if (reloadRequested) {
+        reloadRequested = false;
+        reload();
+    }
     // Between passes: the old game's bindings dispatched the request.
     if (!newGameRequested)
         return;
@@ -115,13 +172,18 @@ void Blobbit::preparePauseAndHelp()
         pausedLabel->setText("");
     show(pausedLabel, false);
     helpPanel = gameInterface().getWidgetByName("help");
+    fillHelp();
+    show(helpPanel, false);
+}
+
+void Blobbit::fillHelp()
+{
     if (Widget* keys = gameInterface().getWidgetByName("helpkeys")) {
         std::string text;
         for (const std::string& line : bindings().helpLines())
             text += line + "\n";
         keys->setText(text);
     }
-    show(helpPanel, false);
 }
 
 void Blobbit::update(int* elapsed)
@@ -175,5 +237,7 @@ void Blobbit::onExit()
     gameOverPanel = nullptr;
     pausedLabel = nullptr;
     helpPanel = nullptr;
+    findingsLabel = nullptr;
+    configsWatch.stop();
     world.reset();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/FolderWatch.h"
+#include "core/QuietTime.h"
 #include "engine/CEngine.h"
 #include "game/WorldState.h"
 
@@ -20,6 +22,12 @@ public:
     void newGame() override;
     // Shows or hides the help panel "help", whose text "helpkeys" lists the key bindings.
     void toggleHelp() override;
+    // Reads the data again between passes (see reload).
+    void reloadData() override;
+    // The configs read again and checked; clean, the running game takes them
+    // in place, else the findings show in the widget "reloadfindings" and on
+    // the console, and the game keeps the data it has.
+    void reload();
 
 protected:
     void additionalInit() override;
@@ -39,6 +47,10 @@ private:
     // Finds the pause label and the help panel, fills the help with the key
     // bindings and hides both.
     void preparePauseAndHelp();
+    // Writes the key bindings into the help panel's "helpkeys".
+    void fillHelp();
+    // Watches the configs folder while the setting live_reload is on.
+    void watchConfigs();
 
     // The game: made at start-up, destroyed by the exit hook.
     std::unique_ptr<WorldState> world;
@@ -49,6 +61,12 @@ private:
     Widget* pausedLabel = nullptr;
     Widget* helpPanel = nullptr;
     Widget* gameOverPanel = nullptr;
+    Widget* findingsLabel = nullptr;
     bool playerDied = false;
     bool newGameRequested = false;
+    bool reloadRequested = false;
+    FolderWatch configsWatch;
+    // An editor saves in several steps: the reload waits until the folder
+    // has been still for this long.
+    QuietTime settled{150};
 };

@@ -32,6 +32,17 @@ bool WorldState::start(CEngine* engine)
     return true;
 }
 
+void WorldState::reloadData()
+{
+    keys.load();
+    tiles.reload();
+    map.reload();
+    units.reloadDefinitions();
+    // A font the old data lacked may be there now.
+    Graphics::instance().forgetFailedFonts();
+    widgets.reloadWidgets();
+}
+
 WorldState::~WorldState()
 {
     // While this game is still current: what goes may look at its world.

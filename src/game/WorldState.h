@@ -39,6 +39,11 @@ public:
     // False, after its message, when the start-up script failed: the game
     // then has no player, no bindings and no map.
     bool start(CEngine* engine);
+    // After the configs were reloaded: the key bindings, the tile types with
+    // the cells of the map, the living units' definitions and the widgets
+    // read them again in place. The units with their state, the view, the
+    // day clock and the coroutines stay as they are.
+    void reloadData();
 
     // The state the start-up script runs in, with its coroutines.
     LuaScript& scriptState() { return script; }

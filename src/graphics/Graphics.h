@@ -103,6 +103,12 @@ public:
     void createFrames(const std::string& name, int rows, int columns, int frameWidth, int frameHeight,
                       int textureWidth, int textureHeight);
     TexCoords* getFrame(const std::string& name, unsigned index);
+    // Drops every frame set, for sheets that are cut anew; the sprites that
+    // show a frame of them show none until they are given another.
+    void forgetFrameSets();
+    // Gives the sprite the image of that name in place of the one it had;
+    // it keeps its colour, and shows no frame until it is given one.
+    void setSpriteImage(Sprite* sprite, const std::string& name);
 
     void setTileBatch(std::vector<TileQuad*>* cells);
     std::vector<TileQuad*>* tileBatch() const { return batch; }

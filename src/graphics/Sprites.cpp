@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -164,6 +165,30 @@ void Graphics::createFrames(const std::string& name, int rows, int columns, int 
         return;
     for (auto& frame : sheet)
         frames.push_back(std::move(frame));
+}
+
+void Graphics::forgetFrameSets()
+{
+    std::unordered_set<const TexCoords*> frames;
+    for (const auto& set : frameSets)
+        for (const auto& frame : set.second)
+            frames.insert(frame.get());
+    for (Sprite* sprite : managed)
+        if (sprite && frames.count(sprite->texCoords))
+            sprite->texCoords = nullptr;
+    frameSets.clear();
+}
+
+void Graphics::setSpriteImage(Sprite* sprite, const std::string& name)
+{
+    if (sprite->texCoords && !ownedByFrameSet(sprite->texCoords))
+        delete sprite->texCoords;
+    sprite->texCoords = nullptr;
+    const Color tint = *sprite->color;
+    sprite->ownedImage = getImage(name);
+    sprite->image = sprite->ownedImage.get();
+    sprite->color = sprite->image ? &sprite->image->color : &sprite->ownColor;
+    *sprite->color = tint;
 }
 
 TexCoords* Graphics::getFrame(const std::string& name, unsigned index)

@@ -59,6 +59,7 @@ const Action actions[] = {
              Graphics::instance().takeScreenshot();
      },
      true},
+    {"reload", [](CEngine* game, std::int16_t pressed) { actAsGame(pressed, game, &CEngine::reloadData); }, true},
     {"mute",
      [](CEngine*, std::int16_t pressed) {
          if (pressed)

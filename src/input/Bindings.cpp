@@ -74,6 +74,7 @@ void Bindings::setEngine(CEngine* game)
 
 void Bindings::load()
 {
+    keys.clear();
     LuaScript::instance()->get("keys", "game", "bindings", &keys);
 }
 

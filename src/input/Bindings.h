@@ -16,8 +16,8 @@ public:
 
     // The target of the "exit" action; set before load().
     void setEngine(CEngine* game);
-    // Reads field "keys" of config "game", type "bindings". Entries are added
-    // to those already held; missing bindings leave every input without effect.
+    // Reads field "keys" of config "game", type "bindings", in place of the
+    // bindings held; missing bindings leave every input without effect.
     void load();
     // Runs the action bound to the key that code names, if any. While the
     // game is paused, a press of an action that does not run while paused

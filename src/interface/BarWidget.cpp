@@ -80,9 +80,27 @@ void BarWidget::update()
         setBarMaximum(current);
 }
 
-void BarWidget::toggle()
+void BarWidget::reload()
 {
-    TextWidget::toggle();
+    const float value = barValue;
+    const float most = barMaximum;
+    TextWidget::reload();
+    setBarMaximum(most);
+    setBarValue(value);
+}
+
+void BarWidget::releaseSprites()
+{
+    graphics.destroySprite(barSprite);
+    graphics.destroySprite(topSprite);
+    barSprite = nullptr;
+    topSprite = nullptr;
+    TextWidget::releaseSprites();
+}
+
+void BarWidget::showOwnSprites()
+{
+    TextWidget::showOwnSprites();
     showSprites({barSprite, topSprite});
 }
 

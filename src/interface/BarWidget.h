@@ -11,7 +11,8 @@ public:
     bool load(const std::string& configName) override;
     void layout() override;
     void update() override;
-    void toggle() override;
+    // The bar keeps its value and maximum.
+    void reload() override;
     void createBar(const std::string& imageName, const BarSettings& barSettings) override;
     // A maximum of 0 or below counts as 1.
     void setBarMaximum(float newMaximum) override;
@@ -24,6 +25,10 @@ public:
     float currentMaximum() const { return barMaximum; }
     const Sprite* barPicture() const { return barSprite; }
     const Sprite* topPicture() const { return topSprite; }
+
+protected:
+    void showOwnSprites() override;
+    void releaseSprites() override;
 
 private:
     void sizeBar(float shownValue);

@@ -113,6 +113,12 @@ void Interface::updateWidgets()
         widget->update();
 }
 
+void Interface::reloadWidgets()
+{
+    for (const auto& widget : widgets)
+        widget->reload();
+}
+
 bool Interface::toggleWidget(const std::string& name)
 {
     Widget* widget = getWidgetByName(name);

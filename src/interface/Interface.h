@@ -25,6 +25,8 @@ public:
     // The first widget loaded under that name, or none.
     Widget* getWidgetByName(const std::string& name) const;
     void updateWidgets();
+    // Every widget reads its config again (Widget::reload), in loading order.
+    void reloadWidgets();
     // Shows or hides the widget of that name with its children; false when
     // there is none. The status panel "pstats" is toggled this way.
     bool toggleWidget(const std::string& name);

@@ -89,9 +89,30 @@ void TextWidget::update()
     setText(wholeNumber(current));
 }
 
-void TextWidget::toggle()
+void TextWidget::reload()
 {
-    Widget::toggle();
+    const std::string shown = text;
+    const bool given = labelShown || !text.empty();
+    Widget::reload();
+    if (given)
+        setText(shown);
+}
+
+void TextWidget::releaseSprites()
+{
+    graphics.destroyTextSprite(valueSprite);
+    graphics.destroyTextSprite(labelSprite);
+    valueSprite = nullptr;
+    labelSprite = nullptr;
+    label.clear();
+    labelShown = false;
+    text.clear();
+    Widget::releaseSprites();
+}
+
+void TextWidget::showOwnSprites()
+{
+    Widget::showOwnSprites();
     showSprites({labelSprite, valueSprite});
 }
 

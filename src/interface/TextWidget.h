@@ -13,7 +13,7 @@ public:
     bool load(const std::string& configName) override;
     void layout() override;
     void update() override;
-    void toggle() override;
+    void reload() override;
     // A size outside 1 to 999 is refused with a message: the texts then show nothing.
     void setFont(const std::string& newFontName, int newFontSize) override;
     void setColor(int red, int green, int blue) override;
@@ -26,6 +26,10 @@ public:
     float textOffsetY() const { return textY; }
     const Sprite* labelPicture() const { return labelSprite; }
     const Sprite* valuePicture() const { return valueSprite; }
+
+protected:
+    void showOwnSprites() override;
+    void releaseSprites() override;
 
 private:
     std::string text;

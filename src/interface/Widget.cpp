@@ -99,12 +99,32 @@ void Widget::setParent(Widget* newParent)
     layout();
 }
 
+void Widget::reload()
+{
+    releaseSprites();
+    load(configName);
+    if (parent)
+        setParent(parent);
+    showOwnSprites();
+}
+
+void Widget::releaseSprites()
+{
+    graphics.destroySprite(background);
+    background = nullptr;
+}
+
 void Widget::toggle()
 {
     visible = !visible;
-    showSprites({background});
+    showOwnSprites();
     for (Widget* child : children)
         child->toggle();
+}
+
+void Widget::showOwnSprites()
+{
+    showSprites({background});
 }
 
 void Widget::showSprites(std::initializer_list<Sprite*> sprites) const

@@ -25,6 +25,11 @@ public:
     virtual bool createSprites(const std::string& bgImage, const std::string& text, int bgPosX, int bgPosY);
     // Reads the config of that name (type "widget") and makes the sprites.
     virtual bool load(const std::string& configName);
+    // Reads its config again in place, for data that changed: position,
+    // size, depth, images, font, colours and label as the config gives them
+    // now. Its id, its place in the tree, its bindings, whether it is shown
+    // and the text the game gave it stay. Parents go before their children.
+    virtual void reload();
     virtual void layout();
     virtual void setParent(Widget* newParent);
     virtual void update() {}
@@ -69,6 +74,10 @@ public:
 protected:
     // Gives the sprites (none are skipped) the widget's visibility.
     void showSprites(std::initializer_list<Sprite*> sprites) const;
+    // Every sprite of the widget's own takes its visibility.
+    virtual void showOwnSprites();
+    // Frees the sprites load made, so that it can make them again.
+    virtual void releaseSprites();
     // Reads a key of the widget's config; missing keys read as 0 or empty
     // (and give false).
     template <typename T>

@@ -5,6 +5,12 @@
 
 AnimatedUnit::AnimatedUnit() : actionInterval(settings.action_interval) {}
 
+void AnimatedUnit::readDefinition()
+{
+    Unit::readDefinition();
+    actionInterval = settings.action_interval;
+}
+
 void AnimatedUnit::update(const int* elapsedMs)
 {
     Unit::update(elapsedMs);

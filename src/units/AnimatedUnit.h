@@ -9,6 +9,7 @@ public:
     AnimatedUnit();
 
     void update(const int* elapsedMs) override;
+    void readDefinition() override;
     // The periodic action: the unit's own colours come back after a tint.
     virtual void act();
 

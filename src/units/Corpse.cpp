@@ -19,6 +19,14 @@ bool Corpse::load(unsigned newId)
     return true;
 }
 
+void Corpse::readDefinition()
+{
+    const std::string image = sheet().image;
+    Plant::readDefinition();
+    if (bloodSprite && sheet().image != image)
+        Graphics::instance().setSpriteImage(bloodSprite, sheet().image);
+}
+
 void Corpse::update(const int* elapsedMs)
 {
     Plant::update(elapsedMs);

@@ -13,6 +13,8 @@ public:
 
     void update(const int* elapsedMs) override;
     bool load(unsigned newId) override;
+    // The stain follows a new image of the definition.
+    void readDefinition() override;
 
     // Tints the stain; nothing without one.
     void setBloodColour(int red, int green, int blue);

@@ -33,17 +33,30 @@ bool DynamicUnit::load(unsigned newId)
     setParam(Param::fed, 100);
     setParam(Param::exp, 20);
     setParam(Param::expmax, 200);
-    readField("damage", &param(Param::damage));
     setParam(Param::level, 1);
-    readField("speed", &param(Param::speed));
     setParam(Param::days, 0);
-    float perLevel = 0;
-    if (readField("growth", &perLevel) && std::isfinite(perLevel))
-        growth = perLevel;
     return true;
 }
 
+void DynamicUnit::readDefinition()
+{
+    AnimatedUnit::readDefinition();
+    readField("damage", &param(Param::damage));
+    readField("speed", &param(Param::speed));
+    float perLevel = 0;
+    growth.reset();
+    if (readField("growth", &perLevel) && std::isfinite(perLevel))
+        growth = perLevel;
+    readDirections();
+}
+
 bool DynamicUnit::loadAnimation()
+{
+    setScale(0.35f);
+    return true;
+}
+
+void DynamicUnit::readDirections()
 {
     // Read as numbers: NaN and frames beyond the ints must be seen before an
     // int conversion hides them.
@@ -51,6 +64,7 @@ bool DynamicUnit::loadAnimation()
     readField("animation", &table);
     const AnimationRecord& grid = sheet();
     for (int i = 0; i < 8; ++i) {
+        directions[i] = {};
         const auto entry = table.find(directionNames[i]);
         if (entry == table.end() || entry->second.size() < 2)
             continue;
@@ -64,8 +78,6 @@ bool DynamicUnit::loadAnimation()
                    name.c_str(), directionNames[i], directionFramesText(first, count).c_str(), grid.imagecols,
                    grid.imagerows);
     }
-    setScale(0.35f);
-    return true;
 }
 
 void DynamicUnit::update(const int* elapsedMs)

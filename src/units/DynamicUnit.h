@@ -24,7 +24,9 @@ public:
     // One step in the direction of the signs of dx and dy over the map.
     void move(int dx, int dy, const int* elapsedMs) override;
     bool load(unsigned newId) override;
-    // Reads the walking directions from the definition field "animation".
+    // Also "damage", "speed", "growth" and the walking directions from the
+    // field "animation".
+    void readDefinition() override;
     bool loadAnimation() override;
     // Tints the unit red and takes the amount off its "hp".
     void takeDamage(float amount) override;
@@ -70,6 +72,7 @@ protected:
 private:
     // The step the ground allows: a pull out of impassable ground, or the
     // step scaled by the passability of the cell ahead.
+    void readDirections();
     void scaleStep(float* vx, float* vy) const;
     void faceAlong(float vx, float vy);
 };

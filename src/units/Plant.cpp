@@ -4,13 +4,18 @@ bool Plant::load(unsigned newId)
 {
     if (!Unit::load(newId))
         return false;
-    float nutritive = 0;
     float hp = 0;
-    readField("nutritive", &nutritive);
     readField("hp", &hp);
-    setParam(Param::nutritive, nutritive);
     setParam(Param::hp, hp);
     return true;
+}
+
+void Plant::readDefinition()
+{
+    AnimatedUnit::readDefinition();
+    float nutritive = 0;
+    readField("nutritive", &nutritive);
+    setParam(Param::nutritive, nutritive);
 }
 
 void Plant::update(const int* elapsedMs)

@@ -7,6 +7,8 @@ class Plant : public AnimatedUnit {
 public:
     void update(const int* elapsedMs) override;
     bool load(unsigned newId) override;
+    // Also "nutritive".
+    void readDefinition() override;
     bool isEdible() const override { return true; }
     void takeDamage(float amount) override;
 };

@@ -22,13 +22,11 @@ Player::Player()
     food.push_back("corpse");
 }
 
-bool Player::load(unsigned newId)
+void Player::readDefinition()
 {
-    if (!DynamicUnit::load(newId))
-        return false;
+    DynamicUnit::readDefinition();
     if (!readField("reach", &reach))
         reach = 120.0f;
-    return true;
 }
 
 void Player::update(const int* elapsedMs)

@@ -16,7 +16,7 @@ public:
     Player();
 
     // Also reads the reach of its attack, the definition field "reach".
-    bool load(unsigned newId) override;
+    void readDefinition() override;
     void update(const int* elapsedMs) override;
     // Axis 0 is vertical (1 up), any other horizontal (1 right); the last
     // event on an axis wins.

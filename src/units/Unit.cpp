@@ -16,9 +16,14 @@ bool Unit::load(unsigned newId)
 {
     id = newId;
     name = LuaScript::instance()->getOneFromSeveral("meeting", kind);
+    readDefinition();
+    return true;
+}
+
+void Unit::readDefinition()
+{
     animation = std::make_unique<AnimationRecord>();
     readAnimation();
-    return true;
 }
 
 void Unit::readAnimation()

@@ -28,6 +28,11 @@ public:
     // Takes the id and the definition chosen by "meeting" among the configs
     // of the unit's kind.
     virtual bool load(unsigned newId);
+    // Reads what the definition gives and the unit's life does not change:
+    // its sheet and, in the kinds that have them, its walking frames and
+    // fixed values (speed, damage, ...). Load runs it; a reload of the data
+    // runs it again on a living unit.
+    virtual void readDefinition();
     virtual bool loadAnimation() { return true; }
     virtual bool isEdible() const { return false; }
     virtual void takeDamage(float /*amount*/) {}

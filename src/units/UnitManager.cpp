@@ -148,6 +148,31 @@ void UnitManager::draw()
     }
 }
 
+void UnitManager::reloadDefinitions()
+{
+    graphics->forgetFrameSets();
+    std::map<std::string, std::vector<std::string>> defined;
+    for (const Slot& slot : units) {
+        Unit* unit = slot.unit.get();
+        if (!unit)
+            continue;
+        auto names = defined.find(unit->unitKind());
+        if (names == defined.end()) {
+            names = defined.emplace(unit->unitKind(), std::vector<std::string>()).first;
+            LuaScript::instance()->getSubconfigsList(unit->unitKind(), &names->second);
+        }
+        // A unit whose definition went keeps the look it has.
+        if (std::find(names->second.begin(), names->second.end(), unit->unitName()) != names->second.end()) {
+            const std::string image = unit->sheet().image;
+            unit->readDefinition();
+            if (unit->sheet().image != image)
+                graphics->setSpriteImage(unit->unitSprite(), unit->sheet().image);
+            unit->setScale(unit->unitScale());
+        }
+        registerFrames(*unit);
+    }
+}
+
 void UnitManager::notifyNewDay()
 {
     for (const Slot& slot : units)

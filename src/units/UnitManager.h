@@ -34,6 +34,10 @@ public:
     // Hands each unit's position and frame to its sprite.
     void draw();
     void notifyNewDay();
+    // After the configs were reloaded: every living unit whose definition
+    // is still there reads it again (its image, frame grid, walking frames
+    // and fixed values; its state stays), and every sheet is cut anew.
+    void reloadDefinitions();
 
     Unit* findUnit(unsigned id) const;
     int countOfType(int typeCode) const;

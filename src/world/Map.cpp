@@ -41,11 +41,39 @@ bool Map::load()
 {
     loadViewX = viewSource.viewLeft();
     loadViewY = viewSource.viewBottom();
-    loadRegion("test");
-    terrain.load("world", tileSource);
+    readGround();
     geometry.setUp();
     addBlock(3, 16, 21, 14);
     return true;
+}
+
+void Map::readGround()
+{
+    loadRegion("test");
+    terrain.load("world", tileSource);
+}
+
+void Map::reload()
+{
+    groundTiles.clear();
+    backTiles.clear();
+    handMade = GridBox();
+    readGround();
+    for (const std::unique_ptr<MapCell>& cell : cellList)
+        fillCell(*cell);
+    // The draw list in the order the cells were made, as it grew.
+    std::vector<MapCell*> made;
+    for (const std::unique_ptr<MapCell>& cell : cellList)
+        made.push_back(cell.get());
+    std::sort(made.begin(), made.end(), [](const MapCell* a, const MapCell* b) { return a->serial < b->serial; });
+    drawTiles.clear();
+    for (MapCell* cell : made) {
+        if (cell->ground.image)
+            drawTiles.push_back(&cell->ground);
+        if (cell->backId != 0)
+            drawTiles.push_back(&cell->back);
+    }
+    dirty = true;
 }
 
 void Map::loadRegion(const std::string& name)
@@ -119,37 +147,9 @@ MapCell* Map::addCell(int gx, int gy)
     cell->serial = nextSerial++;
     cell->gx = gx;
     cell->gy = gy;
-    // Beyond the region's records the terrain, if the data has one, makes
-    // the ground.
-    const bool generated = terrain.active() && !handMade.contains(gx, gy);
-    const GeneratedCell made = generated ? terrain.at(gx, gy) : GeneratedCell{};
-    cell->groundId = generated ? made.ground : gridValue(groundTiles, gx, gy, settings.map_default_tile);
-    // Compared unsigned, so negative ids become 0 as well.
-    if (static_cast<unsigned>(cell->groundId) > static_cast<unsigned>(tileSource.count))
-        cell->groundId = 0;
-    cell->backId = generated ? made.back : gridValue(backTiles, gx, gy, 0);
-    cell->x = gx;
-    cell->y = gy;
-    geometry.gridToScreen(cell->x, cell->y);
-
-    const int tileSize = settings.map_tile_size;
-    const float left = static_cast<float>(cell->x - (tileSize >> 1));
-    const float bottom = static_cast<float>(cell->y - (tileSize >> 2));
-    cell->ground = tileSource.find(cell->groundId);
-    cell->ground.x = left;
-    cell->ground.y = bottom;
-    if (cell->backId != 0) {
-        cell->back = tileSource.find(cell->backId);
-        cell->back.x = left;
-        cell->back.y = bottom;
-        cell->back.z -= 0.01f;
-    } else {
-        cell->back.id = -1;
-    }
-    if (cell->groundId != 0)
-        LuaScript::instance()->get("passability", std::to_string(cell->groundId), "tiles", &cell->passability);
-    if (made.unitType != 0 && cell->passability > 0)
-        placements.offer(gx, gy, {made.unitType, static_cast<float>(cell->x), static_cast<float>(cell->y)});
+    const int unitType = fillCell(*cell);
+    if (unitType != 0 && cell->passability > 0)
+        placements.offer(gx, gy, {unitType, static_cast<float>(cell->x), static_cast<float>(cell->y)});
 
     MapCell* placed = cell.get();
     cellList.insert(cellList.begin() + static_cast<std::ptrdiff_t>(index), std::move(cell));
@@ -159,6 +159,44 @@ MapCell* Map::addCell(int gx, int gy)
         drawTiles.push_back(&placed->back);
     dirty = true;
     return placed;
+}
+
+int Map::fillCell(MapCell& cell) const
+{
+    const int gx = cell.gx;
+    const int gy = cell.gy;
+    // Beyond the region's records the terrain, if the data has one, makes
+    // the ground.
+    const bool generated = terrain.active() && !handMade.contains(gx, gy);
+    const GeneratedCell made = generated ? terrain.at(gx, gy) : GeneratedCell{};
+    cell.groundId = generated ? made.ground : gridValue(groundTiles, gx, gy, settings.map_default_tile);
+    // Compared unsigned, so negative ids become 0 as well.
+    if (static_cast<unsigned>(cell.groundId) > static_cast<unsigned>(tileSource.count))
+        cell.groundId = 0;
+    cell.backId = generated ? made.back : gridValue(backTiles, gx, gy, 0);
+    cell.x = gx;
+    cell.y = gy;
+    geometry.gridToScreen(cell.x, cell.y);
+
+    const int tileSize = settings.map_tile_size;
+    const float left = static_cast<float>(cell.x - (tileSize >> 1));
+    const float bottom = static_cast<float>(cell.y - (tileSize >> 2));
+    cell.ground = tileSource.find(cell.groundId);
+    cell.ground.x = left;
+    cell.ground.y = bottom;
+    if (cell.backId != 0) {
+        cell.back = tileSource.find(cell.backId);
+        cell.back.x = left;
+        cell.back.y = bottom;
+        cell.back.z -= 0.01f;
+    } else {
+        cell.back = TileType();
+        cell.back.id = -1;
+    }
+    cell.passability = 0;
+    if (cell.groundId != 0)
+        LuaScript::instance()->get("passability", std::to_string(cell.groundId), "tiles", &cell.passability);
+    return made.unitType;
 }
 
 void Map::addRow(int gx, int gy, int n)

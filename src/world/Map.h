@@ -32,6 +32,10 @@ public:
     // world origin. Needs the tile types loaded.
     bool load();
     void loadRegion(const std::string& name);
+    // The region, the terrain and the tiles of every cell there is read
+    // again, after the tile table was reloaded: the cells stay where they
+    // are with their new look and passability, and ask for no units.
+    void reload();
     // Once per frame, after the camera: cells for a view that entered another
     // grid cell, culling, and the batch handed over when the cells changed.
     void draw();
@@ -67,6 +71,11 @@ private:
     // Tests set up states that the map reaches only through long runs.
     friend struct MapTestPeer;
 
+    // The region "test" and the terrain "world".
+    void readGround();
+    // Gives the cell at its grid position its tiles and passability; the
+    // unit type its generated ground asks for, 0 for none.
+    int fillCell(MapCell& cell) const;
     size_t lowerBound(int gx, int gy) const;
     bool holds(size_t index, int gx, int gy) const;
     void removeFromDrawList(const TileQuad* tile);

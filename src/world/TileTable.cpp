@@ -57,8 +57,15 @@ TileType readTile(const TextRecord& record)
 
 TileTable::~TileTable()
 {
-    for (TileType& tile : tiles)
+    freeCoordinates();
+}
+
+void TileTable::freeCoordinates()
+{
+    for (TileType& tile : tiles) {
         delete tile.texCoords;
+        tile.texCoords = nullptr;
+    }
 }
 
 bool TileTable::load()
@@ -67,6 +74,16 @@ bool TileTable::load()
         debug(5, "Tiles already loaded.");
         return false;
     }
+    return read();
+}
+
+bool TileTable::reload()
+{
+    return read();
+}
+
+bool TileTable::read()
+{
     // The list reader appends, so the empty record stays first.
     std::vector<TextRecord> records(1);
     if (!LuaScript::instance()->getSubconfigs("tiles", &records)) {
@@ -76,6 +93,7 @@ bool TileTable::load()
     count = static_cast<int>(records.size());
     debugf(5, "Tiles found: %d\n", count);
 
+    freeCoordinates();
     tiles.clear();
     tiles.reserve(records.size());
     for (const TextRecord& record : records)

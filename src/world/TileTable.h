@@ -20,6 +20,9 @@ public:
     // their images into the tile atlas (a window must be open). Refused once
     // the table is loaded.
     bool load();
+    // Reads the tile configs again in place of the records there are, with
+    // a new atlas; the copies map cells hold must be made again.
+    bool reload();
 
     // A copy of the record with this id; when the table lacks it, a copy of
     // the record with the lowest id, after a console message. Before a load:
@@ -29,6 +32,10 @@ public:
     std::vector<TileType> tiles;
     int count = 0;
     bool loaded = false;
+
+private:
+    bool read();
+    void freeCoordinates();
 };
 
 // The tile table of the current game, loaded by its start-up.

@@ -397,6 +397,12 @@ const BrokenData brokenData[] = {
      "1000000; the game uses 1000000.\n"
      "data/defs/general.config:19: `max_spawn` of general settings config `general` is the number -3, outside 0 to "
      "1000000; the game uses 0.\n"},
+    {"MistypedReloadSettingAndAction",
+     editedSettings({{"player_dies = 0,", "player_dies = 0, live_relaod = 1,"}, {"f5 = \"reload\"", "f5 = \"relaod\""}}),
+     "data/defs/general.config:21: `live_relaod`: unknown field of a general settings config; did you mean "
+     "`live_reload`? The game ignores it.\n"
+     "data/defs/general.config:52: `f5` is bound to the text \"relaod\", which is no action; did you mean `reload`? "
+     "The key does nothing.\n"},
     {"ScriptsPathAmongTheConfigs", editedSettings({{"scripts_path = \"\"", "scripts_path = \"./data/defs/../defs/\""}}),
      "data/defs/general.config:12: `scripts_path` is a config folder or lies inside one, where files are data; the game "
      "runs its start-up script from data/scripts/.\n"},

@@ -52,6 +52,7 @@ TEST_F(SettingsTest, ShippedConfigGivesTheGameItsSettingsAndBindings)
                                 {"tab", "toggleinterface"},
                                 {"p", "pause"},
                                 {"f1", "help"},
+                                {"f5", "reload"},
                                 {"f11", "fullscreen"},
                                 {"f12", "screenshot"},
                                 {"esc", "exit"},

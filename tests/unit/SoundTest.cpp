@@ -6,6 +6,7 @@
 
 #include "Synth.h"
 #include "WavFile.h"
+#include "rules/CheckData.h"
 #include "sound/AudioDevice.h"
 #include "sound/SoundPlacement.h"
 #include "sound/SoundPlayer.h"
@@ -216,6 +217,24 @@ TEST_F(SoundPlayerTest, WithoutADeviceLoadsAndPlaysNothing)
     ASSERT_TRUE(audioDevice().open());
     tell(sounds, WorldEventKind::attackMissed, make(2, 400, 300)->unitId());
     EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// A reload checks the data while the game plays: the check decodes into the
+// game's open output and leaves it open, sounds playing on.
+TEST_F(SoundPlayerTest, TheDataCheckOfARunningGameLeavesItsOutputPlaying)
+{
+    SoundPlayer sounds;
+    sounds.load();
+    tell(sounds, WorldEventKind::attackMissed, make(2, 400, 300)->unitId());
+    Report report;
+    CheckData data(report);
+    checkSounds(data);
+    EXPECT_TRUE(audioDevice().isOpen());
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    bool missing = false;
+    for (const std::string& line : report.lines())
+        missing = missing || line.find("missing.wav of creature `ut-other` for `hit` cannot be loaded") != std::string::npos;
+    EXPECT_TRUE(missing) << "the files are still checked";
 }
 
 TEST_F(SoundPlayerTest, AGameThatGoesStopsWhatItPlays)

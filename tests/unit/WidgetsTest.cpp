@@ -300,6 +300,49 @@ TEST_F(WidgetsTest, ColourComponentsOutside0To255TakeTheNearerEndWithAMessage)
         << output;
 }
 
+// A reload of the data: each widget takes its config's new fields, and keeps
+// its place in the tree, its binding, whether it is shown and its text.
+TEST_F(WidgetsTest, AReloadGivesWidgetsTheirNewFieldsAndKeepsTheirState)
+{
+    Widget* parent = load("parent");
+    auto* child = dynamic_cast<TextWidget*>(parent->childAt(0));
+    auto* bar = dynamic_cast<BarWidget*>(load("bar"));
+    ASSERT_TRUE(child && bar);
+    child->setText("given");
+    Unit* unit = holder(30);
+    unit->setParam("max", 60);
+    ASSERT_TRUE(bar->bindValue(unit->unitId(), "v"));
+    ASSERT_TRUE(bar->bindMaximum(unit->unitId(), "max"));
+    widgets.updateWidgets();
+    parent->toggle();
+
+    folder.write("changed.defs", R"(
+widget = {
+    parent = { extends = true, x = 40 },
+    child = { extends = true, y = 15, fontcolor = { 0, 0, 255 } },
+    bar = { extends = true, barwidth = 60, barcolor = { 200, 0, 0 } },
+}
+)");
+    ASSERT_EQ(printed([] { config()->loadConfig("changed.defs"); }), "");
+    printed([&] { widgets.reloadWidgets(); });
+
+    EXPECT_EQ(parent->absoluteX(), 40);
+    EXPECT_EQ(child->absoluteX(), 40) << "laid out against its parent's new place";
+    EXPECT_EQ(child->absoluteY(), parent->absoluteY() + parent->widgetHeight() - 15 - child->widgetHeight());
+    EXPECT_EQ(child->parentWidget(), parent);
+    EXPECT_FALSE(parent->isVisible());
+    EXPECT_FALSE(child->isVisible());
+    EXPECT_FALSE(child->valuePicture()->visible) << "new sprites hidden as the widget is";
+    EXPECT_EQ(child->shownText(), "given");
+    EXPECT_EQ(child->valuePicture()->color->blue, 255);
+    EXPECT_EQ(bar->shownText(), "30/60") << "value and maximum stay";
+    EXPECT_FLOAT_EQ(bar->barPicture()->width, 30);
+    EXPECT_EQ(bar->barPicture()->color->red, 200);
+    unit->setParam("v", 45);
+    widgets.updateWidgets();
+    EXPECT_EQ(bar->shownText(), "45/60") << "the binding stays";
+}
+
 TEST_F(WidgetsTest, ABarShowsItsValueAgainstItsMaximum)
 {
     auto* bar = dynamic_cast<BarWidget*>(load("bar"));

@@ -57,6 +57,11 @@ Raster helpPanelPicture()
     return darkPanel(256, 256, helpPanelWidth, helpPanelHeight, 0.92f);
 }
 
+Raster findingsPanelPicture()
+{
+    return darkPanel(1024, 256, findingsPanelWidth, findingsPanelHeight, 0.92f);
+}
+
 Raster barFramePicture()
 {
     Raster picture(256, 32);

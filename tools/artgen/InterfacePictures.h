@@ -10,6 +10,8 @@ constexpr int barFrameWidth = 200;
 constexpr int barFrameHeight = 20;
 constexpr int helpPanelWidth = 240;
 constexpr int helpPanelHeight = 244;
+constexpr int findingsPanelWidth = 780;
+constexpr int findingsPanelHeight = 164;
 
 // A dark, slightly see-through rounded panel with a light rim, at the top
 // left of a 256 by 128 picture.
@@ -18,6 +20,9 @@ Raster panelPicture();
 // so that its lines read well over any ground, at the top left of a 256 by
 // 256 picture.
 Raster helpPanelPicture();
+// The panel under the findings of a refused reload, wide enough for a line
+// of the data checker, at the top left of a 1024 by 256 picture.
+Raster findingsPanelPicture();
 // A light rounded rim, clear inside so that the bar under it shows, at the
 // top left of a 256 by 32 picture.
 Raster barFramePicture();

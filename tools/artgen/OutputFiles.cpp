@@ -13,6 +13,7 @@ std::vector<ImageFile> imageFiles()
         files.push_back({sheet.image(), [&sheet] { return sheetImage(sheet); }});
     files.push_back({"panel.png", panelPicture});
     files.push_back({"helppanel.png", helpPanelPicture});
+    files.push_back({"findingspanel.png", findingsPanelPicture});
     files.push_back({"barframe.png", barFramePicture});
     return files;
 }

@@ -1,4 +1,4 @@
-#include "check/CheckData.h"
+#include "rules/CheckData.h"
 
 #include "config/LuaScript.h"
 

@@ -1,4 +1,4 @@
-#include "check/Report.h"
+#include "rules/Report.h"
 
 #include "config/LuaScript.h"
 
@@ -43,14 +43,22 @@ void Report::at(const std::string& file, int line, const std::string& text)
     findings.push_back({file, line, text});
 }
 
-bool Report::print(std::FILE* out) const
+std::vector<std::string> Report::lines() const
 {
     std::vector<Finding> sorted = findings;
     std::stable_sort(sorted.begin(), sorted.end(), [](const Finding& a, const Finding& b) {
         return a.file != b.file ? a.file < b.file : a.line < b.line;
     });
+    std::vector<std::string> list;
     for (const Finding& finding : sorted)
-        std::fprintf(out, "%s:%d: %s\n", finding.file.c_str(), finding.line, finding.text.c_str());
+        list.push_back(finding.file + ":" + std::to_string(finding.line) + ": " + finding.text);
+    return list;
+}
+
+bool Report::print(std::FILE* out) const
+{
+    for (const std::string& line : lines())
+        std::fprintf(out, "%s\n", line.c_str());
     std::fflush(out);
     return findings.empty();
 }

@@ -1,4 +1,4 @@
-#include "check/ConfigValue.h"
+#include "rules/ConfigValue.h"
 
 #include "core/ClampedInt.h"
 

@@ -1,4 +1,4 @@
-#include "check/SourceLines.h"
+#include "rules/SourceLines.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "check/CheckData.h"
+#include "rules/CheckData.h"
 
 #include "config/Settings.h"
 #include "core/DataText.h"
@@ -17,18 +17,26 @@
 namespace {
 
 // Each file decoded once, as the game decodes it, into a mixer of the
-// game's format that plays nowhere: the failure, empty when it loads.
+// game's format: the failure, empty when it loads. A running game that
+// checks a reload decodes into its own output, which stays open; otherwise
+// a mixer that plays nowhere is opened for the check.
 class SoundFiles {
 public:
-    explicit SoundFiles(CheckData& data) : data(data)
+    explicit SoundFiles(CheckData& data) : data(data), borrowed(audioDevice().isOpen())
     {
+        if (borrowed)
+            return;
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         if (!audioDevice().open())
             data.report.at(LuaScript::configsDirectory(), 0,
                            std::string("the sound files cannot be decoded here (") + SDL_GetError() +
                                "); they are not checked.");
     }
-    ~SoundFiles() { audioDevice().close(); }
+    ~SoundFiles()
+    {
+        if (!borrowed)
+            audioDevice().close();
+    }
 
     // A sound a config names, the entry `keys` lead to: one that is not a
     // text, or a file that does not load, is reported.
@@ -56,6 +64,7 @@ public:
 
 private:
     CheckData& data;
+    bool borrowed;
     std::map<std::string, std::string> failures;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "check/ConfigValue.h"
-#include "check/Report.h"
+#include "rules/ConfigValue.h"
+#include "rules/Report.h"
 #include "config/Schema.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "check/SourceLines.h"
+#include "rules/SourceLines.h"
 
 #include <cstdio>
 #include <map>
@@ -26,6 +26,8 @@ public:
     void about(const std::vector<std::string>& keys, const std::string& text);
     void at(const std::string& file, int line, const std::string& text);
 
+    // The findings as printed, "file:line: text", sorted by file and line.
+    std::vector<std::string> lines() const;
     // Prints the findings; true when there were none.
     bool print(std::FILE* out) const;
 

@@ -1,4 +1,4 @@
-#include "check/CheckData.h"
+#include "rules/CheckData.h"
 
 #include "input/Actions.h"
 #include "input/Bindings.h"
