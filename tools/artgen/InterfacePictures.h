@@ -11,7 +11,7 @@ constexpr int barFrameHeight = 20;
 constexpr int helpPanelWidth = 240;
 constexpr int helpPanelHeight = 244;
 constexpr int findingsPanelWidth = 780;
-constexpr int findingsPanelHeight = 164;
+constexpr int findingsPanelHeight = 184;
 
 // A dark, slightly see-through rounded panel with a light rim, at the top
 // left of a 256 by 128 picture.
