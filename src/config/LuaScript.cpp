@@ -7,6 +7,7 @@
 #include "core/Debug.h"
 #include "core/DirectoryListing.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -67,6 +68,19 @@ std::unique_ptr<LuaScript> LuaScript::exchangeInstance(std::unique_ptr<LuaScript
     std::unique_ptr<LuaScript> previous(configState);
     configState = state.release();
     return previous;
+}
+
+void LuaScript::remember(const ConfigLoad& load)
+{
+    // A load made again goes last in place of its earlier place: a later
+    // config replaces an earlier one, so the configs come out the same, and
+    // a script that loads a file over and over keeps the list short.
+    loads.erase(std::remove_if(loads.begin(), loads.end(),
+                               [&load](const ConfigLoad& made) {
+                                   return made.path == load.path && made.type == load.type;
+                               }),
+                loads.end());
+    loads.push_back(load);
 }
 
 bool LuaScript::replay(const ConfigLoad& load)
@@ -292,7 +306,7 @@ std::string LuaScript::configsDirectory()
 
 bool LuaScript::loadConfig(const std::string& path)
 {
-    loads.push_back({path, ""});
+    remember({path, ""});
     return loadFile(path);
 }
 
@@ -325,7 +339,7 @@ bool LuaScript::loadAllConfigs(const std::string& type)
 bool LuaScript::loadAllConfigsFrom(const std::string& directory, const std::string& type)
 {
     debug(3, "Loading " + type + "\n");
-    loads.push_back({directory, type});
+    remember({directory, type});
     DirectoryListing listing;
     if (!listing.open(directory)) {
         debug(3, "\tFAIL\n");

@@ -165,6 +165,7 @@ private:
         std::string type; // empty for a single file
     };
     bool loadFile(const std::string& path);
+    void remember(const ConfigLoad& load);
     bool replay(const ConfigLoad& load);
 
     std::vector<ConfigLoad> loads;
