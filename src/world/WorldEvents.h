@@ -26,7 +26,7 @@ struct WorldEvent {
     float x = 0;
     float y = 0;
     // Valid only while the event is told.
-    std::string_view name;
+    std::string_view name = {};
 };
 
 class WorldListener {
