@@ -4,14 +4,10 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import { createRequire } from 'node:module';
 
-const pageFolder = process.env.PELLAMORE_WEB_PAGE;
-const puppeteer = createRequire(path.join(process.env.PELLAMORE_WEB_TOOLS, 'node_modules', '/'))('puppeteer-core');
-const chromium = process.env.PELLAMORE_CHROMIUM || '/usr/bin/chromium';
+import { launchChromium, servePage } from '../../web/PageDriver.mjs';
 
 // The window's size in the shipped settings, and where the status panel lies in it.
 const width = 800;
@@ -20,29 +16,12 @@ const panel = { left: 12, top: 12, right: 228, bottom: 132 };
 // The bar of hit points: a red no map tile has.
 const isHitPointRed = (r, g, b) => r > 150 && g < 70 && b < 70;
 
-const contentTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
 let server;
 let browser;
 let page;
 let url;
 const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'pellamore-web-'));
 const consoleLines = [];
-
-function serve(folder) {
-    return http.createServer((request, response) => {
-        const name = new URL(request.url, 'http://host').pathname;
-        const file = path.join(folder, name === '/' ? 'index.html' : path.normalize(name));
-        fs.readFile(file, (error, bytes) => {
-            if (error || !file.startsWith(folder)) {
-                response.writeHead(404);
-                response.end();
-                return;
-            }
-            response.writeHead(200, { 'Content-Type': contentTypes[path.extname(file)] || 'application/octet-stream' });
-            response.end(bytes);
-        });
-    });
-}
 
 // RGBA pixels of a PNG, decoded by the browser.
 async function decodePng(bytes) {
@@ -104,18 +83,11 @@ async function press(key, holdMs = 80) {
 }
 
 before(async () => {
-    server = serve(pageFolder);
-    await new Promise((listening) => server.listen(0, '127.0.0.1', listening));
-    url = `http://127.0.0.1:${server.address().port}/`;
-    browser = await puppeteer.launch({
-        executablePath: chromium,
-        headless: true,
-        args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--window-size=1000,800'],
-    });
+    ({ server, url } = await servePage(process.env.PELLAMORE_WEB_PAGE));
+    browser = await launchChromium(process.env.PELLAMORE_WEB_TOOLS);
     const session = await browser.target().createCDPSession();
     await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
     page = await browser.newPage();
-    await page.setViewport({ width: 1000, height: 800 });
     page.on('console', (message) => consoleLines.push(message.text()));
     page.on('pageerror', (error) => consoleLines.push('page error: ' + error.message));
 });
