@@ -19,13 +19,21 @@ fetch_sources() {
     local parts=$work/apt/sources.list.d lists=$work/apt/lists
     if [ ${#apt_options[@]} -eq 0 ]; then
         mkdir -p "$parts" "$lists/partial"
-        # The machine's binary entries, as entries for sources.
+        # The machine's entries for the release itself, as entries for sources.
         local file
         for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
             [ -f "$file" ] || continue
             case $file in
-                *.sources) sed -e 's/^Types:.*$/Types: deb-src/' "$file" >"$parts/$(basename "$file")" ;;
-                *) sed -n -e 's/^deb \(.*\)$/deb-src \1/p' "$file" >"$parts/$(basename "$file" .list)-src.list" ;;
+                *.sources) awk -v RS= -v ORS='\n\n' -v release="$codename" '
+                    $0 ~ ("(^|\n)Suites:([^\n]* )?" release "( |\n|$)") {
+                        sub(/Types:[^\n]*/, "Types: deb-src")
+                        sub(/Suites:[^\n]*/, "Suites: " release)
+                        print
+                    }' "$file" >"$parts/$(basename "$file")" ;;
+                *) awk -v release="$codename" '$1 == "deb" {
+                        for (i = 2; i <= NF; ++i) if ($i !~ /^\[/ && $i !~ /\]$/) break
+                        if ($(i + 1) == release) { $1 = "deb-src"; print }
+                    }' "$file" >"$parts/$(basename "$file" .list)-src.list" ;;
             esac
         done
         apt_options=(-o Dir::Etc::sourcelist=/dev/null -o Dir::Etc::sourceparts="$parts" -o Dir::State::Lists="$lists")
@@ -52,7 +60,7 @@ archive() {
     shift 2
     mkdir -p "$objects"
     printf '%s\n' "$@" | xargs -P "$jobs" -I{} sh -c \
-        'emcc -O2 $CFLAGS -c "$1" -o "$2/$(basename "$1" .c).o"' _ {} "$objects"
+        'emcc -O2 -w $CFLAGS -c "$1" -o "$2/$(basename "$1" .c).o"' _ {} "$objects"
     rm -f "$prefix/lib/lib$name.a"
     emar rcs "$prefix/lib/lib$name.a" "$objects"/*.o
 }
