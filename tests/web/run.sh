@@ -12,7 +12,8 @@ puppeteer_version=24
 
 if [ ! -f "$tools/node_modules/puppeteer-core/package.json" ]; then
     mkdir -p "$tools"
-    npm install --prefix "$tools" --no-audit --no-fund --no-save "puppeteer-core@$puppeteer_version" >"$tools/install.log"
+    npm install --prefix "$tools" --no-audit --no-fund --no-save "puppeteer-core@$puppeteer_version" \
+        >"$tools/install.log"
 fi
 PELLAMORE_WEB_PAGE=$page PELLAMORE_WEB_TOOLS=$(cd "$tools" && pwd) \
     node --test --test-reporter=spec "$here/game.test.mjs"
