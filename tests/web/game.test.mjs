@@ -162,8 +162,12 @@ test('without WebGL the page says so instead of staying blank', async () => {
     await bare.evaluateOnNewDocument(() => {
         HTMLCanvasElement.prototype.getContext = () => null;
     });
+    const requested = [];
+    bare.on('request', (request) => requested.push(new URL(request.url()).pathname));
     await bare.goto(url);
+    await pause(500);
     const message = await bare.$eval('#message', (element) => element.textContent);
     assert.match(message, /needs WebGL/);
+    assert.deepEqual(requested.filter((name) => /\.(js|wasm|data)$/.test(name)), [], 'the game is not loaded');
     await bare.close();
 });
