@@ -3,7 +3,9 @@
 #   ./setup.sh play   plays it (without a display: a short run in a virtual
 #                     X server that leaves a picture in build/pellamore.png)
 #   ./setup.sh test   runs the whole test suite twice: in a normal build and
-#                     in a build with AddressSanitizer and UBSan
+#                     in a build with AddressSanitizer and UBSan, and then
+#                     the browser build's test in headless Chromium
+#   ./setup.sh web    builds the game for the browser into build-web/
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -18,13 +20,19 @@ packages=(
     xvfb xauth xdotool
 )
 
+# What the browser build needs (emcc, and Debian's source packages of the
+# libraries), and what its test needs besides.
+web_packages=(cmake make emscripten node-acorn dpkg-dev fonts-dejavu-core)
+web_test_packages=(chromium)
+
 # How long the game runs in the virtual X server, and when its picture is taken.
 preview_seconds=6
 picture_after_seconds=4
 
+# install_packages PACKAGE...: the ones not installed yet.
 install_packages() {
     local missing=() package
-    for package in "${packages[@]}"; do
+    for package in "$@"; do
         if ! dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q ' installed$'; then
             missing+=("$package")
         fi
@@ -73,9 +81,30 @@ run_suite() {
     (cd "$root/$1" && bash "$root/tests/with-xvfb.sh" ctest --output-on-failure -j "$jobs")
 }
 
+# The page goes to build-web/; libraries, sources and build trees to build-web-cache/.
+build_web() {
+    install_packages "${web_packages[@]}"
+    bash "$root/web/build.sh" "$root/build-web" "$root/build-web-cache"
+}
+
+run_web_test() {
+    install_packages "${web_test_packages[@]}"
+    if ! command -v npm >/dev/null; then
+        install_packages npm
+    fi
+    bash "$root/tests/web/run.sh" "$root/build-web" "$root/build-web-cache/test-tools"
+}
+
+web() {
+    build_web
+    echo "setup: the page is in $root/build-web; serve it, for example with"
+    echo "  python3 -m http.server 8000 --bind 127.0.0.1 --directory $root/build-web"
+    echo "and open http://127.0.0.1:8000/ in a browser"
+}
+
 run_tests() {
-    install_packages
-    local started=$SECONDS normal=failed sanitized=failed
+    install_packages "${packages[@]}"
+    local started=$SECONDS normal=failed sanitized=failed browser=failed
     if build build RelWithDebInfo OFF && run_suite build; then
         normal=passed
     fi
@@ -83,12 +112,15 @@ run_tests() {
         build build-asan Debug ON && run_suite build-asan); then
         sanitized=passed
     fi
-    echo "setup: normal build $normal, sanitizer build $sanitized ($((SECONDS - started)) s)"
-    [ $normal = passed ] && [ $sanitized = passed ]
+    if (build_web && run_web_test); then
+        browser=passed
+    fi
+    echo "setup: normal build $normal, sanitizer build $sanitized, browser build $browser ($((SECONDS - started)) s)"
+    [ $normal = passed ] && [ $sanitized = passed ] && [ $browser = passed ]
 }
 
 play() {
-    install_packages
+    install_packages "${packages[@]}"
     build build RelWithDebInfo OFF pellamore grab-window
     cd "$root"
     if [ -n "${DISPLAY:-}" ]; then
@@ -121,9 +153,10 @@ preview() {
 case "${1:-}" in
     play) play ;;
     test) run_tests ;;
+    web) web ;;
     preview-in-virtual-display) preview ;;
     *)
-        echo "Usage: $0 play|test" >&2
+        echo "Usage: $0 play|test|web" >&2
         exit 2
         ;;
 esac

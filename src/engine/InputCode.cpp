@@ -1,5 +1,7 @@
 #include "engine/InputCode.h"
 
+#include "engine/KeySymbols.h"
+
 namespace {
 
 InputCode axisInput(const SDL_JoyAxisEvent& motion)
@@ -26,10 +28,10 @@ InputCode translateEvent(const SDL_Event& event)
     InputCode input;
     switch (event.type) {
     case SDL_KEYDOWN:
-        input.code = event.key.keysym.sym;
+        input.code = gameKeySymbol(event.key.keysym.sym);
         break;
     case SDL_KEYUP:
-        input.code = event.key.keysym.sym;
+        input.code = gameKeySymbol(event.key.keysym.sym);
         input.pressed = 0;
         break;
     case SDL_JOYAXISMOTION:

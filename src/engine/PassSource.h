@@ -1,12 +1,14 @@
 #pragma once
 
+#include "graphics/FramePacing.h"
+
 #include <SDL.h>
 
 #include <cstdint>
 
 // Where a pass of the main loop takes its time and its events from, and how
 // it waits before the next one. The desktop reads SDL; a test or a replay
-// hands in chosen times and events, and a browser frame waits for nothing.
+// hands in chosen times and events.
 class PassSource {
 public:
     virtual ~PassSource() = default;
@@ -21,10 +23,10 @@ public:
     virtual bool hasNextPass() { return true; }
 };
 
-// SDL's tick count, event queue and delay.
+// SDL's tick count and event queue, and the platform's wait between frames.
 class SdlPassSource : public PassSource {
 public:
     std::uint32_t ticks() override { return SDL_GetTicks(); }
     bool nextEvent(SDL_Event* event) override { return SDL_PollEvent(event) != 0; }
-    void wait(std::uint32_t milliseconds) override { SDL_Delay(milliseconds); }
+    void wait(std::uint32_t milliseconds) override { waitBeforeNextPass(milliseconds); }
 };

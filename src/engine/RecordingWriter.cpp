@@ -1,5 +1,7 @@
 #include "engine/RecordingWriter.h"
 
+#include "core/Threads.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -37,12 +39,18 @@ bool RecordingWriter::open(const std::string& path, const std::string& firstByte
     }
     closing = false;
     failure = 0;
-    writer = std::thread(&RecordingWriter::writeOut, this);
+    if (threadsAvailable)
+        writer = std::thread(&RecordingWriter::writeOut, this);
     return true;
 }
 
 void RecordingWriter::append(const std::string& bytes)
 {
+    if (!threadsAvailable) {
+        if (!failure)
+            failure = writeAll(file, bytes);
+        return;
+    }
     const std::lock_guard<std::mutex> guard(lock);
     waiting += bytes;
 }
@@ -67,12 +75,14 @@ bool RecordingWriter::close(std::string* reason)
 {
     if (!file)
         return true;
-    {
-        const std::lock_guard<std::mutex> guard(lock);
-        closing = true;
+    if (writer.joinable()) {
+        {
+            const std::lock_guard<std::mutex> guard(lock);
+            closing = true;
+        }
+        wake.notify_one();
+        writer.join();
     }
-    wake.notify_one();
-    writer.join();
     if (std::fclose(file) != 0 && !failure)
         failure = errno ? errno : EIO;
     file = nullptr;

@@ -9,7 +9,8 @@
 // Writes a recording's bytes away from the main loop: a pass only appends to
 // a buffer, and a thread of the writer's own writes the buffer out once a
 // second, so a game that ends without closing the writer loses about its
-// last second of passes, and never half a pass.
+// last second of passes, and never half a pass. Without threads each pass's
+// bytes are written as they come.
 class RecordingWriter {
 public:
     RecordingWriter() = default;

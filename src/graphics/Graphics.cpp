@@ -1,11 +1,11 @@
 #include "graphics/Graphics.h"
 
 #include "graphics/AtlasLayout.h"
+#include "graphics/FramePacing.h"
 
 #include <GL/gl.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 Graphics& Graphics::instance()
 {
@@ -23,10 +23,7 @@ void Graphics::setGlAttributes()
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 6);
     // Nothing is depth-tested: a depth buffer would only cost its clearing.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    // The buffer swap waits for the display where the driver offers it, so
-    // drawing keeps the display's pace; benchmarks turn it off.
-    const char* interval = std::getenv("PELLAMORE_SWAP_INTERVAL");
-    SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, interval && *interval ? std::atoi(interval) : 1);
+    askForDisplayPacing();
 }
 
 bool Graphics::setScreen(SDL_Surface* surface)
@@ -48,6 +45,13 @@ void Graphics::initGl(int width, int height)
     for (int side = 1; side <= limit; side *= 2)
         textureSideLimit = side;
     glEnable(GL_TEXTURE_2D);
+    // Lives with the window's GL context, like the window itself.
+    const GLubyte white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &plainTexture);
+    glBindTexture(GL_TEXTURE_2D, plainTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     glViewport(0, 0, width, height);
     glClear(GL_COLOR_BUFFER_BIT);
     glClearColor(0.25f, 0.43f, 0.0f, -1.0f);

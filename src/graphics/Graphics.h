@@ -116,8 +116,8 @@ public:
     // Draws the visible sprites as they would be drawn in list order, one
     // after the other. Sprites of one texture are brought together where no
     // pixel can change by it (see RunOrder); consecutive sprites of one
-    // texture share a glBegin/glEnd; the texture is bound and the colour set
-    // only when they change.
+    // texture share a glBegin/glEnd, and the texture is bound only when it
+    // changes. Sprites without an image are drawn plain-coloured.
     void drawSprites(const std::vector<Sprite*>& sprites);
 
     // ---- fonts and texts ----
@@ -171,6 +171,9 @@ private:
     int viewWidth = 0; // the window's size in pixels, from initGl
     int viewHeight = 0;
     int textureSideLimit = 0;
+    // One white texel, bound for plain-coloured quads: some GL emulations
+    // draw quads black with no texture bound. Made by initGl.
+    unsigned int plainTexture = 0;
     SpriteSort spriteSort;
     RunOrder runOrder;
     std::map<std::string, std::map<int, std::unique_ptr<Font>>> fonts;

@@ -30,7 +30,8 @@ void Graphics::captureScreenshots()
     const int width = screenSurface->w;
     const int height = screenSurface->h;
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * 4 * static_cast<std::size_t>(height));
-    glReadBuffer(GL_BACK);
+    // This reads the back buffer, where a double-buffered window reads from
+    // unless told otherwise (a browser's GL cannot be told).
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     // OpenGL gives the bottom row first; the file starts with the top row.

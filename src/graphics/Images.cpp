@@ -5,6 +5,7 @@
 #include "core/Debug.h"
 #include "config/Settings.h"
 #include "graphics/Graphics.h"
+#include "graphics/ImageSurface.h"
 #include "graphics/TextureNames.h"
 
 #include <GL/gl.h>
@@ -48,15 +49,11 @@ SDL_Surface* Graphics::loadImageFile(const std::string& path)
         debug(3, "Could not load " + path + "\n");
         return nullptr;
     }
-    SDL_Surface* converted = nullptr;
-    if (!isPowerOfTwo(loaded->w))
-        debug(3, path + " width is not a power of 2!\n");
-    else if (!isPowerOfTwo(loaded->h))
-        debug(3, path + " height is not a power of 2!\n");
-    else
-        converted = SDL_DisplayFormatAlpha(loaded);
+    if (isPowerOfTwo(loaded->w) && isPowerOfTwo(loaded->h))
+        return textureSurface(loaded);
+    debug(3, path + (isPowerOfTwo(loaded->w) ? " height" : " width") + " is not a power of 2!\n");
     SDL_FreeSurface(loaded);
-    return converted;
+    return nullptr;
 }
 
 Image* Graphics::createTexture(SDL_Surface* surface)
@@ -64,11 +61,16 @@ Image* Graphics::createTexture(SDL_Surface* surface)
     const int bytesPerPixel = surface->format->BytesPerPixel;
     const bool redFirst = surface->format->Rmask == 0xFF;
     GLenum format = 0;
-    if (bytesPerPixel == 4)
+    // The texture's own format is the pixels' without the channel order:
+    // some drivers take no other.
+    GLint internalFormat = 0;
+    if (bytesPerPixel == 4) {
         format = redFirst ? GL_RGBA : GL_BGRA;
-    else if (bytesPerPixel == 3)
+        internalFormat = GL_RGBA;
+    } else if (bytesPerPixel == 3) {
         format = redFirst ? GL_RGB : GL_BGR;
-    else
+        internalFormat = GL_RGB;
+    } else
         debug(3, "Image is not truecolor..  this will probably break.\n");
 
     Image* image = new Image();
@@ -82,7 +84,7 @@ Image* Graphics::createTexture(SDL_Surface* surface)
     // Pixels of an unknown layout are not uploaded: the texture stays empty
     // rather than being filled from a misread buffer.
     if (format != 0)
-        glTexImage2D(GL_TEXTURE_2D, 0, bytesPerPixel, surface->w, surface->h, 0, format, GL_UNSIGNED_BYTE,
+        glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, surface->w, surface->h, 0, format, GL_UNSIGNED_BYTE,
                      surface->pixels);
     image->texture = std::make_shared<unsigned int>(name);
     return image;

@@ -1,9 +1,12 @@
 #include "graphics/ScreenshotWriter.h"
 
+#include "core/Threads.h"
 #include "graphics/Screenshot.h"
+#include "graphics/ScreenshotHandOver.h"
 
 #include <SDL.h>
 
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -14,15 +17,22 @@ void encodeFrame(const std::string& path, std::FILE* file, std::vector<unsigned 
     // the night's shade), not what the window shows: a viewer would lay the
     // picture washed out over its own background.
     makeOpaque(pixels.data(), pixels.size() / 4);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(pixels.data(), width, height, 32, width * 4, 0x000000FF,
-                                                    0x0000FF00, 0x00FF0000, 0xFF000000);
+    // A surface of its own, not one around the pixels: not every SDL keeps
+    // the pixels it is given.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
     if (!surface) {
         std::fprintf(stderr, "Cannot wrap the screenshot for %s: %s\n", path.c_str(), SDL_GetError());
         std::fclose(file);
         std::remove(path.c_str());
         return;
     }
-    writePng(path.c_str(), file, surface);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    for (int row = 0; row < height; ++row)
+        std::memcpy(static_cast<unsigned char*>(surface->pixels) + row * surface->pitch,
+                    pixels.data() + row * rowBytes, rowBytes);
+    if (writePng(path.c_str(), file, surface) == 0)
+        handOverScreenshot(path);
     SDL_FreeSurface(surface);
 }
 
@@ -31,6 +41,10 @@ void encodeFrame(const std::string& path, std::FILE* file, std::vector<unsigned 
 void ScreenshotWriter::write(std::string path, std::FILE* file, std::vector<unsigned char> pixels, int width,
                              int height)
 {
+    if (!threadsAvailable) {
+        encodeFrame(path, file, pixels, width, height);
+        return;
+    }
     // A finished thread keeps its stack until it is joined.
     for (auto worker = workers.begin(); worker != workers.end();)
         if (*worker->done) {

@@ -9,7 +9,9 @@
 
 // Encodes captured frames into their reserved files away from the frame
 // loop: each frame gets a thread of its own, joined once it is done when the
-// next frame is handed over, and finish() waits for them all.
+// next frame is handed over, and finish() waits for them all. Without
+// threads a frame is encoded as it is handed over. A written file goes to
+// the player (handOverScreenshot).
 class ScreenshotWriter {
 public:
     ScreenshotWriter() = default;

@@ -11,17 +11,18 @@ namespace {
 // right, top left.
 const int drawOrder[4] = {1, 3, 2, 0};
 
-void emitVertex(const TexCoords* texCoords, int corner, float x, float y, float z)
-{
-    if (texCoords)
-        glTexCoord2f(texCoords->corner[corner].u, texCoords->corner[corner].v);
-    glVertex3f(x, y, z);
-}
-
-void applyColor(const Color& color)
+// Every vertex gets its colour and texture coordinates, the same attributes
+// on each: some GL emulations draw garbage for a vertex that lacks one. A
+// quad without coordinates is plain-coloured, drawn with the white texel.
+void emitVertex(const TexCoords* texCoords, int corner, const Color& color, float x, float y, float z)
 {
     glColor4ub(static_cast<GLubyte>(color.red), static_cast<GLubyte>(color.green), static_cast<GLubyte>(color.blue),
                static_cast<GLubyte>(color.alpha));
+    if (texCoords)
+        glTexCoord2f(texCoords->corner[corner].u, texCoords->corner[corner].v);
+    else
+        glTexCoord2f(0.0f, 0.0f);
+    glVertex3f(x, y, z);
 }
 
 } // namespace
@@ -245,7 +246,6 @@ void Graphics::drawTileBatch(std::vector<TileQuad*>* cells)
     const Image* atlas = cells->front()->image;
     glBindTexture(GL_TEXTURE_2D, atlas->textureName());
     glBegin(GL_QUADS);
-    applyColor(atlas->color);
     for (const TileQuad* cell : *cells) {
         if (cell->image != atlas)
             continue;
@@ -255,7 +255,7 @@ void Graphics::drawTileBatch(std::vector<TileQuad*>* cells)
         const float y1 = y0 + cell->height;
         const Quad::Corner corners[4] = {{x0, y1}, {x0, y0}, {x1, y1}, {x1, y0}};
         for (int corner : drawOrder)
-            emitVertex(cell->texCoords, corner, corners[corner].x, corners[corner].y, cell->z);
+            emitVertex(cell->texCoords, corner, atlas->color, corners[corner].x, corners[corner].y, cell->z);
     }
     glEnd();
 }
@@ -264,9 +264,8 @@ void Graphics::drawSprites(const std::vector<Sprite*>& sprites)
 {
     bool drawing = false;
     GLuint bound = 0;
-    Color colour;
     for (const Sprite* sprite : runOrder.arrange(sprites, offset.x, offset.y, viewWidth, viewHeight)) {
-        const GLuint texture = sprite->image ? sprite->image->textureName() : 0;
+        const GLuint texture = sprite->image ? sprite->image->textureName() : plainTexture;
         if (!drawing || texture != bound) {
             if (drawing)
                 glEnd();
@@ -274,18 +273,12 @@ void Graphics::drawSprites(const std::vector<Sprite*>& sprites)
             bound = texture;
             glBegin(GL_QUADS);
         }
-        const Color& tint = *sprite->color;
-        if (!drawing || tint.red != colour.red || tint.green != colour.green || tint.blue != colour.blue ||
-            tint.alpha != colour.alpha) {
-            applyColor(tint);
-            colour = tint;
-        }
         drawing = true;
         // Window-placed sprites undo the view translation the camera applied.
         const float shiftX = sprite->screenFixed ? static_cast<float>(offset.x) : 0.0f;
         const float shiftY = sprite->screenFixed ? static_cast<float>(offset.y) : 0.0f;
         for (int corner : drawOrder)
-            emitVertex(sprite->texCoords, corner, sprite->quad.corner[corner].x - shiftX,
+            emitVertex(sprite->texCoords, corner, *sprite->color, sprite->quad.corner[corner].x - shiftX,
                        sprite->quad.corner[corner].y - shiftY, sprite->quad.z);
     }
     if (drawing)

@@ -3,7 +3,9 @@
 #include "graphics/AtlasLayout.h"
 #include "graphics/Graphics.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 AtlasLayout layoutAtlas(int tileSize, int count)
@@ -36,6 +38,51 @@ namespace {
 // a C string.
 const std::string atlasKey("Texture Atlas\0", 14);
 
+// Where a channel's mask starts. Worked out here: not every SDL fills in the
+// format's shifts.
+int shiftOf(Uint32 mask)
+{
+    int shift = 0;
+    while (mask && !((mask >> shift) & 1))
+        ++shift;
+    return shift;
+}
+
+// One channel of a 32-bit pixel by its mask; 255 where the mask is empty
+// (a surface without alpha is opaque).
+Uint32 channel(Uint32 pixel, Uint32 mask)
+{
+    return mask ? (pixel & mask) >> shiftOf(mask) : 255;
+}
+
+// Copies the square of `side` pixels at x, y of the 32-bit image into the
+// atlas cell, pixels and alpha as they are, channels moved to the atlas's
+// order. The part of the square outside the image is left as it was,
+// shifting the copied part within the cell as a blit would.
+void copySquare(const SDL_Surface* image, int x, int y, int side, SDL_Surface* atlas, int cellX, int cellY)
+{
+    const SDL_PixelFormat& from = *image->format;
+    const SDL_PixelFormat& to = *atlas->format;
+    const int left = std::max(x, 0);
+    const int top = std::max(y, 0);
+    const int width = std::min(side - (left - x), image->w - left);
+    const int height = std::min(side - (top - y), image->h - top);
+    for (int row = 0; row < height; ++row) {
+        const Uint32* source = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image->pixels)
+                                                               + (top + row) * image->pitch)
+            + left;
+        Uint32* target = reinterpret_cast<Uint32*>(static_cast<Uint8*>(atlas->pixels)
+                                                   + (cellY + top - y + row) * atlas->pitch)
+            + cellX + left - x;
+        for (int column = 0; column < width; ++column) {
+            const Uint32 pixel = source[column];
+            target[column] = channel(pixel, from.Rmask) << shiftOf(to.Rmask)
+                | channel(pixel, from.Gmask) << shiftOf(to.Gmask) | channel(pixel, from.Bmask) << shiftOf(to.Bmask)
+                | channel(pixel, from.Amask) << shiftOf(to.Amask);
+        }
+    }
+}
+
 // Copies the tile's square into its cell. A tile whose image cannot be loaded
 // keeps no coordinates and leaves its cell transparent.
 void placeSquare(Graphics& graphics, AtlasSquare& square, SDL_Surface* atlas, const AtlasLayout& layout, int index)
@@ -48,20 +95,9 @@ void placeSquare(Graphics& graphics, AtlasSquare& square, SDL_Surface* atlas, co
     square.texCoords = makeTexCoords(static_cast<float>(cellX), static_cast<float>(cellY),
                                    static_cast<float>(layout.tileSize), static_cast<float>(layout.tileSize),
                                    layout.width, layout.height, false);
-    // Without per-surface alpha the blit copies the pixels and their alpha as they are.
-    SDL_SetAlpha(surface, 0, 255);
-    SDL_Rect source;
-    // Offsets come from data: any number, which SDL's 16-bit rectangle must hold.
-    source.x = static_cast<Sint16>(clampedInt(square.x, 32767));
-    source.y = static_cast<Sint16>(clampedInt(square.y, 32767));
-    source.w = static_cast<Uint16>(layout.tileSize);
-    source.h = static_cast<Uint16>(layout.tileSize);
-    SDL_Rect cell;
-    cell.x = static_cast<Sint16>(cellX);
-    cell.y = static_cast<Sint16>(cellY);
-    cell.w = static_cast<Uint16>(layout.tileSize);
-    cell.h = static_cast<Uint16>(layout.tileSize);
-    SDL_UpperBlit(surface, &source, atlas, &cell);
+    // Offsets come from data: any number, kept within what a surface's side can be.
+    copySquare(surface, clampedInt(square.x, 32767), clampedInt(square.y, 32767), layout.tileSize, atlas, cellX,
+               cellY);
     SDL_FreeSurface(surface);
 }
 
@@ -84,7 +120,8 @@ Image* Graphics::buildAtlas(int tileSize, std::vector<AtlasSquare>& squares)
         debugf(1, "Could not create the %dx%d tile atlas: %s\n", layout.width, layout.height, SDL_GetError());
         return nullptr;
     }
-    SDL_SetAlpha(atlas, 0, 255);
+    // Cells without a tile stay transparent.
+    std::memset(atlas->pixels, 0, static_cast<std::size_t>(atlas->pitch) * static_cast<std::size_t>(atlas->h));
     for (int i = 0; i < count; ++i)
         placeSquare(*this, squares[static_cast<size_t>(i)], atlas, layout, i);
     Image* image = createTexture(atlas);

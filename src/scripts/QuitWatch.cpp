@@ -6,6 +6,14 @@ extern "C" {
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+
+// A page gets its events only between passes, never while a script runs,
+// and its SDL cannot peek into the queue: there is nothing to watch for.
+void watchForQuit(lua_State*) {}
+
+#else
+
 namespace {
 
 // Often enough to stop within a fraction of a second, rarely enough to cost
@@ -24,3 +32,5 @@ void watchForQuit(lua_State* state)
 {
     lua_sethook(state, quitHook, LUA_MASKCOUNT, instructionsPerLook);
 }
+
+#endif

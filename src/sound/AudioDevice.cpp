@@ -76,6 +76,12 @@ void AudioDevice::start()
 {
     if (!settings.sound_on)
         return;
+#ifdef __EMSCRIPTEN__
+    // The browser's mixer cannot fade a channel, mix after the channels or
+    // tell its format, which the ambience, muting and this message need.
+    debug(1, "Sound: the browser's mixer cannot fade or mute; the game runs silent.\n");
+    return;
+#endif
     if (!open()) {
         debug(1, std::string("Sound: no audio device (") + SDL_GetError() + "); the game runs silent.\n");
         return;

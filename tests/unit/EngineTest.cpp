@@ -6,6 +6,7 @@
 #include "core/StepClock.h"
 #include "engine/CEngine.h"
 #include "engine/InputCode.h"
+#include "engine/KeySymbols.h"
 #include "graphics/Graphics.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,26 @@ TEST(EventTranslation, KeyAndJoystickEventsBecomeInputCodes)
             EXPECT_EQ(input.pressed, c.pressed) << c.what;
         }
     }
+}
+
+TEST(KeySymbols, TheBrowsersSymbolsBecomeTheDesktopsAndSharedOnesStay)
+{
+    struct Case {
+        int browser;
+        int desktop;
+    };
+    const Case cases[] = {
+        {1106, SDLK_UP}, {1105, SDLK_DOWN}, {1103, SDLK_RIGHT}, {1104, SDLK_LEFT}, {1082, SDLK_F1},
+        {1092, SDLK_F11}, {1093, SDLK_F12}, {1249, SDLK_LSHIFT}, {1248, SDLK_LCTRL}, {1250, SDLK_LALT},
+        {1253, SDLK_RSHIFT}, {187, SDLK_EQUALS}, {189, SDLK_MINUS}, {1122, SDLK_KP0}, {1099, SDLK_PAGEUP},
+        // Shared: letters, digits, space, tab, enter, escape and delete.
+        {SDLK_w, SDLK_w}, {SDLK_0, SDLK_0}, {SDLK_SPACE, SDLK_SPACE}, {SDLK_TAB, SDLK_TAB},
+        {SDLK_RETURN, SDLK_RETURN}, {SDLK_ESCAPE, SDLK_ESCAPE}, {SDLK_DELETE, SDLK_DELETE},
+        // Outside the table either way.
+        {1100, 1100}, {0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(desktopKeySymbol(c.browser), c.desktop) << c.browser;
 }
 
 TEST(FrameRateWindow, RateIsMeasuredOverWindowsOfAtLeast250Milliseconds)
