@@ -7,12 +7,12 @@
 
 #include <emscripten.h>
 
-// The browser's mixer plays each channel through a gain of its own, which
-// exists once the chunk is decoded; one still decoding starts at its volume
+// The browser's mixer plays a channel as a source and a gain of its own,
+// made once the chunk is decoded; a loop still decoding starts at its volume
 // and stops at once.
 EM_JS(void, rampChannel, (int channel, int fadeMs, bool rising), {
     var audio = SDL.channels[channel].audio;
-    if (!audio || !audio.webAudioGainNode) {
+    if (!audio || !audio.webAudioNode) {
         if (!rising)
             _Mix_HaltChannel(channel);
         return;
