@@ -1,7 +1,8 @@
 // What the browser test and the browser benchmark share: the page folder
 // served on 127.0.0.1 as a plain static server would, and the installed
 // Chromium, headless with its software GL, driven by puppeteer-core from the
-// tools folder that tests/web/run.sh fills.
+// tools folder that tests/web/run.sh fills. Its audio plays without a key
+// pressed first, as a page's does once the player has pressed one.
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -34,7 +35,8 @@ export function launchChromium(toolsFolder) {
     return puppeteer.launch({
         executablePath: process.env.PELLAMORE_CHROMIUM || '/usr/bin/chromium',
         headless: true,
-        args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--window-size=1000,800'],
+        args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--window-size=1000,800',
+            '--autoplay-policy=no-user-gesture-required'],
         defaultViewport: { width: 1000, height: 800 },
     });
 }

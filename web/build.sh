@@ -15,7 +15,7 @@ jobs=$((jobs > 8 ? 8 : jobs))
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 bash "$root/web/build-libraries.sh" "$cache/libraries" "$cache/library-sources"
-emcmake cmake -S "$root/web" -B "$cache/game" -DCMAKE_BUILD_TYPE=Release \
+emcmake cmake -S "$root/web" -B "$cache/game" -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DPELLAMORE_WEB_LIBRARIES="$cache/libraries" >"$cache/game-configure.log"
 cmake --build "$cache/game" -j "$jobs"
 mkdir -p "$page"

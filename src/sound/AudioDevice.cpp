@@ -2,6 +2,7 @@
 
 #include "config/Settings.h"
 #include "core/Debug.h"
+#include "sound/MixerOperations.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -20,19 +20,11 @@ constexpr int channelCount = AudioDevice::effectChannels + ambienceChannels;
 // Written by the mixer's thread when a channel ends, so that finding a free
 // channel takes no lock: a flood of effects costs the frame a few reads.
 std::atomic<bool> busy[channelCount];
-std::atomic<bool> silenced{false};
 
 void channelDone(int channel)
 {
     if (channel >= 0 && channel < channelCount)
         busy[channel] = false;
-}
-
-// After the mix, on the mixer's thread.
-void silenceWhileMuted(void*, Uint8* stream, int length)
-{
-    if (silenced)
-        std::memset(stream, 0, static_cast<size_t>(length));
 }
 
 int mixerVolume(float volume)
@@ -67,7 +59,7 @@ bool AudioDevice::open()
     for (std::atomic<bool>& channel : busy)
         channel = false;
     Mix_ChannelFinished(channelDone);
-    Mix_SetPostMix(silenceWhileMuted, nullptr);
+    prepareMute();
     opened = true;
     return true;
 }
@@ -76,23 +68,13 @@ void AudioDevice::start()
 {
     if (!settings.sound_on)
         return;
-#ifdef __EMSCRIPTEN__
-    // The browser's mixer cannot fade a channel, mix after the channels or
-    // tell its format, which the ambience, muting and this message need.
-    debug(1, "Sound: the browser's mixer cannot fade or mute; the game runs silent.\n");
-    return;
-#endif
     if (!open()) {
         debug(1, std::string("Sound: no audio device (") + SDL_GetError() + "); the game runs silent.\n");
         return;
     }
-    char driver[32] = "";
-    int rate = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    debugf(1, "Sound: driver %s, %d Hz, %d-bit, %d channels.\n",
-           SDL_AudioDriverName(driver, sizeof driver) ? driver : "unknown", rate, format & 0xFF, channels);
+    const MixerFormat format = mixerFormat();
+    debugf(1, "Sound: driver %s, %d Hz, %d-bit, %d channels.\n", format.driver, format.rate, format.bits,
+           format.channels);
 }
 
 void AudioDevice::close()
@@ -117,9 +99,8 @@ void AudioDevice::playEffect(Mix_Chunk* chunk, float volume, float left, float r
         // Set while the channel is silent, so no buffer plays at the volume
         // of the effect before.
         Mix_Volume(channel, mixerVolume(volume));
-        Mix_SetPanning(channel, sideGain(left), sideGain(right));
         busy[channel] = true;
-        if (Mix_PlayChannel(channel, chunk, 0) < 0)
+        if (!playPlaced(channel, chunk, sideGain(left), sideGain(right)))
             busy[channel] = false;
         return;
     }
@@ -132,7 +113,7 @@ void AudioDevice::crossFadeAmbience(Mix_Chunk* loop, float volume, int fadeMs)
     // The mixer does not fade out a loop whose fade-in has not yet raised
     // its volume; such a loop has not been heard, and stops at once.
     if (ambienceLoop && Mix_Volume(ambienceChannel, -1) > 0)
-        Mix_FadeOutChannel(ambienceChannel, fadeMs);
+        fadeOutChannel(ambienceChannel, fadeMs);
     else if (ambienceLoop)
         Mix_HaltChannel(ambienceChannel);
     ambienceLoop = loop;
@@ -142,7 +123,7 @@ void AudioDevice::crossFadeAmbience(Mix_Chunk* loop, float volume, int fadeMs)
     // It may still be fading out the loop before last.
     Mix_HaltChannel(ambienceChannel);
     Mix_Volume(ambienceChannel, mixerVolume(volume));
-    Mix_FadeInChannel(ambienceChannel, loop, -1, fadeMs);
+    fadeInLoop(ambienceChannel, loop, fadeMs);
 }
 
 void AudioDevice::stopAll()
@@ -160,6 +141,7 @@ int AudioDevice::effectsPlaying() const
 void AudioDevice::toggleMute()
 {
     silenced = !silenced;
+    muteOutput(silenced);
     if (opened)
         debug(2, silenced ? "Sound muted.\n" : "Sound unmuted.\n");
 }

@@ -46,6 +46,7 @@ private:
     // The channel of the loop playing, or of the last one.
     int ambienceChannel = effectChannels;
     Mix_Chunk* ambienceLoop = nullptr;
+    bool silenced = false;
 };
 
 // The one sound output of the process.

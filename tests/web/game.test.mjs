@@ -90,6 +90,21 @@ before(async () => {
     page = await browser.newPage();
     page.on('console', (message) => consoleLines.push(message.text()));
     page.on('pageerror', (error) => consoleLines.push('page error: ' + error.message));
+    // What the page's audio does: its context, and each sound started.
+    await page.evaluateOnNewDocument(() => {
+        window.soundsStarted = [];
+        const start = AudioBufferSourceNode.prototype.start;
+        AudioBufferSourceNode.prototype.start = function (...args) {
+            window.soundsStarted.push({ loop: this.loop });
+            return start.apply(this, args);
+        };
+        window.AudioContext = class extends window.AudioContext {
+            constructor(...args) {
+                super(...args);
+                window.pageAudio = this;
+            }
+        };
+    });
 });
 
 after(async () => {
@@ -155,6 +170,24 @@ test('F12 offers the shown frame as a PNG download of the window size', async ()
     // The same picture the right way up: only the creatures moved since.
     const whole = { left: 0, top: 0, right: width, bottom: height };
     assert.ok(changedShare(saved, shown, whole) < 0.1, 'it shows the frame');
+});
+
+test('the page plays the ambience and the steps, and m mutes and unmutes it', async () => {
+    assert.ok(consoleLines.some((line) => /^1: Sound: driver webaudio, \d+ Hz, 32-bit, 2 channels\.$/.test(line)),
+        'console:\n' + consoleLines.join('\n'));
+    const started = () => page.evaluate(() => window.soundsStarted.slice());
+    assert.ok((await started()).some((sound) => sound.loop), 'the ambience loops');
+    const effects = (await started()).filter((sound) => !sound.loop).length;
+    await press('ArrowLeft', 1000);
+    assert.ok((await started()).filter((sound) => !sound.loop).length > effects, 'walking sounds the steps');
+    const state = () => page.evaluate(() => window.pageAudio.state);
+    assert.equal(await state(), 'running');
+    await press('m');
+    assert.equal(await state(), 'suspended');
+    assert.ok(consoleLines.includes('2: Sound muted.'));
+    await press('m');
+    assert.equal(await state(), 'running');
+    assert.ok(consoleLines.includes('2: Sound unmuted.'));
 });
 
 test('without WebGL the page says so instead of staying blank', async () => {

@@ -17,4 +17,7 @@ struct Wave {
     void mix(const Wave& other, double start, float gain = 1, bool wrap = false);
     // Scales the wave so that its loudest sample has this magnitude.
     void normalise(float peak);
+    // The same sound at a lower rate, its highs filtered off first; a loop's
+    // end runs on into its start.
+    Wave resampled(int lowerRate, bool loop) const;
 };

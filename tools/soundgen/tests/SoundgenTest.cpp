@@ -1,5 +1,6 @@
 // Checks the synthesised sounds: short, unclipped effects, loops that join
-// without a click, and committed files that are what the generator makes.
+// without a click, the same at the page's lower rate, and committed files
+// that are what the generator makes.
 
 #include "SoundFiles.h"
 #include "WavFile.h"
@@ -55,6 +56,24 @@ TEST(SoundgenSounds, EffectsAreShortAndLoopsJoinWithoutAClick)
         // Played round and round, the end leads into the start like any
         // two neighbouring samples.
         EXPECT_LT(std::fabs(wave.samples.front() - wave.samples.back()), 4 * meanStep(wave));
+    }
+}
+
+TEST(SoundgenSounds, AtALowerRateTheSoundsLastAsLongAndLoopsStillJoin)
+{
+    for (const SoundFile& file : soundFiles()) {
+        SCOPED_TRACE(file.name);
+        const Wave wave = file.make();
+        const Wave lower = wave.resampled(wave.rate / 2, file.loop);
+        EXPECT_EQ(lower.rate, wave.rate / 2);
+        EXPECT_NEAR(lower.seconds(), wave.seconds(), 1.0 / lower.rate);
+        // The filter takes the highs, not the sound.
+        EXPECT_GT(peak(lower), 0.5f * peak(wave));
+        EXPECT_LE(peak(lower), peak(wave));
+        if (file.loop)
+            EXPECT_LT(std::fabs(lower.samples.front() - lower.samples.back()), 4 * meanStep(lower));
+        else
+            EXPECT_LT(std::fabs(lower.samples.back()), 0.01f);
     }
 }
 
