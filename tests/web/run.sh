@@ -16,4 +16,4 @@ if [ ! -f "$tools/node_modules/puppeteer-core/package.json" ]; then
         >"$tools/install.log"
 fi
 PELLAMORE_WEB_PAGE=$page PELLAMORE_WEB_TOOLS=$(cd "$tools" && pwd) \
-    node --test --test-reporter=spec "$here/game.test.mjs"
+    node --test "$here/game.test.mjs"
