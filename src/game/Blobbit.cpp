@@ -128,11 +128,14 @@ void Blobbit::newGame()
 
 void Blobbit::afterEvents()
 {
-    const Uint32 now = SDL_GetTicks();
-    if (configsWatch.changed())
-        settled.changed(now);
-    if (settled.due(now))
-        reloadRequested = true;
+    // The clock is read only while the configs are watched.
+    if (configsWatch.watching()) {
+        const Uint32 now = SDL_GetTicks();
+        if (configsWatch.changed())
+            settled.changed(now);
+        if (settled.due(now))
+            reloadRequested = true;
+    }
     if (reloadRequested) {
         reloadRequested = false;
         reload();
